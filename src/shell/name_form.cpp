@@ -1,0 +1,82 @@
+#include "shell/name_form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "scores/score_history.h"
+#include "shell/screen_flow.h"
+
+namespace skylore {
+
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+void NameForm::load() {
+    state_.leaving_screen = false;
+    typed_name.clear();
+    ok_enabled = false;
+    list_entries = state_.known_players;
+    // Alphabetical as a reader expects it: letter case only breaks ties.
+    std::sort(list_entries.begin(), list_entries.end(), [](const std::string& a, const std::string& b) {
+        const std::string la = lower(a), lb = lower(b);
+        return la != lb ? la < lb : a < b;
+    });
+}
+
+void NameForm::on_text_changed(const std::string& text) {
+    typed_name = text;
+    ok_enabled = true;
+}
+
+void NameForm::refuse(const char* text, const char* title) {
+    Message m;
+    m.text = text;
+    m.title = title;
+    m.icon = MessageIcon::exclamation;
+    services_.messages.show(m);
+    ok_enabled = false;
+    text_box_first_in_tab_order = true;
+}
+
+void NameForm::on_ok() {
+    if (typed_name.empty()) return refuse(empty_name_message, "Name");
+    const std::string typed = lower(typed_name);
+    for (const std::string& known : state_.known_players)
+        if (lower(known) == typed) return refuse(name_taken_message, "Name Error");
+    // The score file keeps names between double quotes, one record a line.
+    if (!name_fits_score_file(typed_name)) return refuse(name_unfit_message, "Name Error");
+
+    if (state_.sound_on) sounds_.play_musica_sound();
+    state_.player_name = typed_name;
+    state_.player_first_name = first_name_of(typed_name);
+    move_to(ScreenId::welcome, state_, services_.navigator);
+}
+
+void NameForm::on_list_chosen(int index) {
+    if (index < 0 || index >= int(list_entries.size())) return;
+    if (state_.sound_on) sounds_.play_musica_sound();
+    state_.player_name = list_entries[std::size_t(index)];
+    state_.player_first_name = first_name_of(state_.player_name);
+    for (const ScoreRecord& r : read_scores(state_.files.score_file).records) {
+        if (r.player_name == state_.player_name) {
+            state_.current_level = r.level;
+            state_.current_subject = r.subject;
+        }
+    }
+    move_to_level(state_.current_level, state_, services_.navigator);
+}
+
+void NameForm::on_exit() {
+    if (state_.sound_on) sounds_.play_musica_sound();
+    if (ask_quit(services_.messages)) move_to(ScreenId::goodbye, state_, services_.navigator);
+}
+
+bool NameForm::close_requested() { return confirm_close(state_, services_); }
+
+}  // namespace skylore
