@@ -1,1 +1,49 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdlib>
+#include <iostream>
+
+#include "content/data_file_error.h"
+#include "shell/view/qt_services.h"
+#include "shell/view/skylore_app.h"
+
+namespace {
+
+[[noreturn]] void stop_for_data(const skylore::DataFileError& error) {
+    std::cerr << "skylore: " << error.what() << "\n";
+    QMessageBox::critical(nullptr, "Skylore",
+                          "Skylore cannot go on because one of its files is missing or damaged:\n\n" +
+                              QString::fromStdString(error.what()) +
+                              "\n\nPlease reinstall the game or put the file back.");
+    std::exit(1);
+}
+
+// Every event goes through here: a data file that turns out missing or
+// damaged in the middle of a game ends the program with a clear message.
+class SkyloreApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const skylore::DataFileError& error) {
+            stop_for_data(error);
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SkyloreApplication application(argc, argv);
+    application.setApplicationName("Skylore");
+    application.setDesktopFileName("org.skylore.Skylore");
+    skylore::install_font_substitutions();
+    try {
+        skylore::SkyloreApp app(skylore::FileLocations{});
+        if (!app.start()) return 0;
+        return application.exec();
+    } catch (const skylore::DataFileError& error) {
+        stop_for_data(error);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "shell/name_form.h"
+#include "shell/view/screen_view.h"
+
+namespace skylore {
+
+class NameView : public ScreenView {
+public:
+    NameView(NameForm& form, const FileLocations& files);
+    void opened() override;
+    void sync() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    NameForm& form_;
+    QLineEdit* name_box_;
+    QPushButton* ok_button_;
+    QListWidget* list_;
+    QPushButton* exit_button_;
+};
+
+}  // namespace skylore

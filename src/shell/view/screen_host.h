@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+
+#include "shell/screen.h"
+#include "shell/services.h"
+#include "shell/view/screen_view.h"
+
+namespace skylore {
+
+// Opens and closes the screens: one main screen at a time, the help screen
+// and the about box beside it. Closing a screen hides its window and keeps
+// its logic, so the next opening carries on with its fields.
+class ScreenHost : public Navigator {
+public:
+    void add(ScreenId id, Screen& logic, ScreenView& view);
+    bool close_current() override;
+    void open(ScreenId id) override;
+    void quit() override;
+
+    bool has(ScreenId id) const { return screens_.count(id) > 0; }
+    ScreenView* view(ScreenId id) const;
+    ScreenId current() const { return current_; }
+
+private:
+    struct Entry {
+        Screen* logic;
+        ScreenView* view;
+    };
+    std::map<ScreenId, Entry> screens_;
+    ScreenId current_ = ScreenId::startup;
+    bool has_current_ = false;
+};
+
+}  // namespace skylore

@@ -1,0 +1,36 @@
+#include "shell/view/skylore_app.h"
+
+#include "shell/view/name_view.h"
+#include "shell/view/startup_view.h"
+#include "shell/view/welcome_view.h"
+
+namespace skylore {
+
+SkyloreApp::SkyloreApp(FileLocations files)
+    : services_{clock_, random_, sound_player_, printer_, messages_, display_, host_},
+      sounds_(sound_player_, clock_, random_, state.files),
+      startup_(state, content, services_),
+      name_form_(state, services_, sounds_),
+      welcome_(state, services_),
+      goodbye_(state, services_) {
+    state.files = std::move(files);
+    startup_view_ = std::make_unique<StartupView>(startup_, state.files);
+    name_view_ = std::make_unique<NameView>(name_form_, state.files);
+    welcome_view_ = std::make_unique<WelcomeView>(welcome_, state.files);
+    goodbye_view_ = std::make_unique<GoodByeView>(goodbye_, state.files);
+    about_view_ = std::make_unique<AboutView>(about_, state.files);
+    host_.add(ScreenId::startup, startup_, *startup_view_);
+    host_.add(ScreenId::sign_in, name_form_, *name_view_);
+    host_.add(ScreenId::welcome, welcome_, *welcome_view_);
+    host_.add(ScreenId::goodbye, goodbye_, *goodbye_view_);
+    host_.add(ScreenId::about, about_, *about_view_);
+}
+
+SkyloreApp::~SkyloreApp() = default;
+
+bool SkyloreApp::start() {
+    host_.open(ScreenId::startup);
+    return startup_.carrying_on();
+}
+
+}  // namespace skylore
