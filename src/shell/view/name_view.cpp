@@ -7,21 +7,21 @@ namespace skylore {
 NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form, files, 780, 515), form_(form) {
     setWindowTitle(" Skylore");
     const QColor yellow(255, 255, 0);
-    make_label(this, "Welcome to Skylore", px(960), px(600), font_of("Arial", 20.25, true, true), yellow);
-    make_label(this, "Please Sign In", px(960), px(1125), font_of("Arial", 20.25, true, true), yellow);
-    make_label(this, "First time players, please type your name.  When you're done, click OK.", px(930), px(2085),
+    make_label(area(), "Welcome to Skylore", px(960), px(600), font_of("Arial", 20.25, true, true), yellow);
+    make_label(area(), "Please Sign In", px(960), px(1125), font_of("Arial", 20.25, true, true), yellow);
+    make_label(area(), "First time players, please type your name.  When you're done, click OK.", px(930), px(2085),
                font_of("Arial", 12, true), yellow, px(4725), px(570));
-    make_label(this, "Otherwise, please select your name from the list.", px(915), px(3300), font_of("Arial", 12, true),
+    make_label(area(), "Otherwise, please select your name from the list.", px(915), px(3300), font_of("Arial", 12, true),
                yellow, px(4740), px(675));
-    name_box_ = new QLineEdit(this);
+    name_box_ = new QLineEdit(area());
     name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
     name_box_->setFont(font_of("Times New Roman", 12));
     name_box_->setMaxLength(60);
-    ok_button_ = make_button(this, "OK", px(9615), px(2040), px(735), px(420), font_of("MS Sans Serif", 8.25));
-    list_ = new QListWidget(this);
+    ok_button_ = make_button(area(), "OK", px(9615), px(2040), px(735), px(420), font_of("MS Sans Serif", 8.25));
+    list_ = new QListWidget(area());
     list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
     list_->setFont(font_of("Times New Roman", 12));
-    exit_button_ = make_button(this, "Exit", px(9720), px(7080), px(735), px(375), font_of("MS Sans Serif", 8.25));
+    exit_button_ = make_button(area(), "Exit", px(9720), px(7080), px(735), px(375), font_of("MS Sans Serif", 8.25));
 
     connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
         form_.on_text_changed(text.toStdString());

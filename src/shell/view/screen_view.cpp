@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <map>
 
 #include "content/data_file_error.h"
+#include "shell/menu_bar.h"
 
 namespace skylore {
 
@@ -61,9 +64,32 @@ QPushButton* make_button(QWidget* parent, const QString& text, int x, int y, int
     return button;
 }
 
-ScreenView::ScreenView(Screen& logic, const FileLocations& files, int width, int height)
-    : logic_(logic), files_(files) {
-    setFixedSize(width, height);
+void DrawingArea::set_picture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void DrawingArea::set_colour(const QColor& colour) {
+    colour_ = colour;
+    update();
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (colour_.isValid()) painter.fillRect(rect(), colour_);
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}
+
+ScreenView::ScreenView(Screen& logic, const FileLocations& files, int width, int height, MenuBar* menu)
+    : logic_(logic), files_(files), area_(new DrawingArea(this)), menu_(menu) {
+    int top = 0;
+    if (menu_) {
+        build_menu();
+        top = menu_bar_->sizeHint().height();
+        menu_bar_->setGeometry(0, 0, width, top);
+    }
+    area_->setGeometry(0, top, width, height);
+    setFixedSize(width, height + top);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -76,8 +102,54 @@ void ScreenView::close_silently() {
 }
 
 void ScreenView::set_background(const std::string& picture_name) {
-    background_ = picture_name.empty() ? QPixmap() : picture(files_, picture_name);
-    update();
+    area_->set_picture(picture_name.empty() ? QPixmap() : picture(files_, picture_name));
+}
+
+void ScreenView::build_menu() {
+    menu_bar_ = new QMenuBar(this);
+    QMenu* level = menu_bar_->addMenu("Level");
+    const auto level_captions = menu_->level_captions();
+    for (int i = 0; i < int(level_captions.size()); ++i) {
+        QAction* action = level->addAction(QString::fromStdString(level_captions[std::size_t(i)]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, i] { menu_->on_level(i); });
+        level_actions_.push_back(action);
+    }
+    QMenu* subject = menu_bar_->addMenu(menu_->subject_menu_title());
+    const auto subject_captions = MenuBar::subject_captions();
+    for (int i = 0; i < int(subject_captions.size()); ++i) {
+        QAction* action = subject->addAction(QString::fromStdString(subject_captions[std::size_t(i)]));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, i] { menu_->on_subject(i); });
+        subject_actions_.push_back(action);
+    }
+    QMenu* sound = menu_bar_->addMenu("Settings")->addMenu("Sound");
+    sound_on_ = sound->addAction("On");
+    sound_off_ = sound->addAction("Off");
+    for (QAction* action : {sound_on_, sound_off_}) {
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, action] {
+            menu_->on_sound(action == sound_on_);
+            sync_menu();
+        });
+    }
+    QMenu* help = menu_bar_->addMenu("Help");
+    for (int i = 0; i < int(MenuBar::help_captions.size()); ++i)
+        connect(help->addAction(MenuBar::help_captions[std::size_t(i)]), &QAction::triggered, this,
+                [this, i] { menu_->on_help(i); });
+    connect(help->addAction("About"), &QAction::triggered, this, [this] { menu_->on_about(); });
+    QAction* exit = menu_bar_->addAction("Exit");
+    connect(exit, &QAction::triggered, this, [this] { menu_->on_exit(); });
+}
+
+void ScreenView::sync_menu() {
+    if (!menu_) return;
+    for (int i = 0; i < int(level_actions_.size()); ++i)
+        level_actions_[std::size_t(i)]->setChecked(i == menu_->checked_level_entry);
+    for (int i = 0; i < int(subject_actions_.size()); ++i)
+        subject_actions_[std::size_t(i)]->setChecked(i == menu_->checked_subject_entry);
+    sound_on_->setChecked(menu_->sound_checked_on);
+    sound_off_->setChecked(!menu_->sound_checked_on);
 }
 
 void ScreenView::center_on_screen() {
@@ -97,10 +169,5 @@ void ScreenView::closeEvent(QCloseEvent* event) {
     }
 }
 
-void ScreenView::paintEvent(QPaintEvent*) {
-    if (background_.isNull()) return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
-}
 
 }  // namespace skylore

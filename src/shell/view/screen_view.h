@@ -1,12 +1,15 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/app_state.h"
 #include "shell/screen.h"
@@ -31,11 +34,35 @@ QLabel* make_label(QWidget* parent, const QString& text, int x, int y, const QFo
 QPushButton* make_button(QWidget* parent, const QString& text, int x, int y, int width, int height,
                          const QFont& font);
 
+class MenuBar;
+
+
+
+// The drawing area of a screen: its background colour and picture, with the
+// screen's controls placed on it in pixels.
+class DrawingArea : public QWidget {
+public:
+    explicit DrawingArea(QWidget* parent) : QWidget(parent) {}
+    void set_picture(const QPixmap& picture);
+    void set_colour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QColor colour_;
+};
+
 // The window of one main screen. It draws what its screen's logic holds
-// (`sync`) and forwards events; the close box asks the logic first.
+// (`sync`) and forwards events; the close box asks the logic first. A screen
+// with a menu bar gets it above its drawing area.
 class ScreenView : public QWidget {
 public:
-    ScreenView(Screen& logic, const FileLocations& files, int width, int height);
+    ScreenView(Screen& logic, const FileLocations& files, int width, int height, MenuBar* menu = nullptr);
+
+    // Where the screen's controls go.
+    DrawingArea* area() const { return area_; }
 
     // Redraws the widgets from the logic's state.
     virtual void sync() {}
@@ -49,12 +76,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    // Sets the menu's check marks from its logic (call after every change).
+    void sync_menu();
 
     Screen& logic_;
     const FileLocations& files_;
-    QPixmap background_;
+    DrawingArea* area_;
     bool closing_silently_ = false;
+
+private:
+    void build_menu();
+
+    MenuBar* menu_;
+    QMenuBar* menu_bar_ = nullptr;
+    std::vector<QAction*> level_actions_;
+    std::vector<QAction*> subject_actions_;
+    QAction* sound_on_ = nullptr;
+    QAction* sound_off_ = nullptr;
 };
 
 }  // namespace skylore

@@ -34,14 +34,12 @@ void add_title_texts(QWidget* window, int title_x, int version_x, int heading_x,
         label->setObjectName(y == px(2640) ? "below_version" : "maker");
         y += 15;
     }
-    for (QLabel* label : window->findChildren<QLabel*>()) label->setAttribute(Qt::WA_TransparentForMouseEvents,
-                                                                                  label->objectName() != "maker");
 }
 
 StartupView::StartupView(StartupForm& form, const FileLocations& files)
     : ScreenView(form, files, 536, 284), form_(form) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    add_title_texts(this, 360, 1080, 600, false);
+    add_title_texts(area(), 360, 1080, 600, false);
     timer1_.setInterval(1000);
     connect(&timer1_, &QTimer::timeout, this, [this] { form_.on_timer1(); });
 }
@@ -53,14 +51,15 @@ void StartupView::opened() {
 
 AboutView::AboutView(Screen& logic, const FileLocations& files) : ScreenView(logic, files, 536, 284) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    add_title_texts(this, 480, 1320, 1200, true);
+    add_title_texts(area(), 480, 1320, 1200, true);
 }
 
 void AboutView::opened() { set_background("splash.bmp"); }
 
 void AboutView::mousePressEvent(QMouseEvent* event) {
     // The maker's lines do not react; everything else closes the box.
-    if (QWidget* child = childAt(event->position().toPoint()); child && child->objectName() == "maker") return;
+    const QPoint at = area()->mapFrom(this, event->position().toPoint());
+    if (QWidget* child = area()->childAt(at); child && child->objectName() == "maker") return;
     close_silently();
 }
 

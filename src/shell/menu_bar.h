@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "shell/app_state.h"
+#include "shell/services.h"
+
+namespace skylore {
+
+// The screens that carry the menu bar (Level, Subject, Settings > Sound, Help, Exit).
+enum class MenuScreen { board3, board6, iq_test, study, score_summary };
+
+// The menu bar's logic, the same on every screen that has it: the captions,
+// the check marks, and what each entry does.
+class MenuBar {
+public:
+    // `clear_running_scores` empties the scores of the screen being left, so
+    // that its next opening starts a new game.
+    MenuBar(MenuScreen screen, AppState& state, Services& services, std::function<void()> clear_running_scores = {})
+        : screen_(screen), state_(state), services_(services), clear_running_scores_(std::move(clear_running_scores)) {}
+
+    std::array<std::string, 9> level_captions() const;
+    const char* subject_menu_title() const;
+    static std::array<std::string, 6> subject_captions();
+    static constexpr std::array<const char*, 4> help_captions = {"Game Instructions", "Game Features",
+                                                                 "Game Scoring", "IQ Test"};
+    // The help topic of each Help entry, in the menu's order.
+    static constexpr std::array<int, 4> help_topics = {0, 2, 1, 3};
+
+    // Sets the check marks from the shared state (each load step does this).
+    void refresh_checks();
+
+    void on_level(int entry);
+    void on_subject(int entry);
+    void on_sound(bool on);
+    void on_help(int entry);
+    void on_about();
+    void on_exit();
+
+    int checked_level_entry = 0;
+    int checked_subject_entry = 0;
+    bool sound_checked_on = true;
+
+private:
+    void start_over();
+
+    MenuScreen screen_;
+    AppState& state_;
+    Services& services_;
+    std::function<void()> clear_running_scores_;
+};
+
+}  // namespace skylore
