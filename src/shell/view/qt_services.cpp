@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTextLayout>
 #include <QUrl>
 #include <cmath>
 
@@ -90,29 +91,66 @@ void QtPrinter::print_line(const std::string& text) { lines_.push_back(text); }
 
 void QtPrinter::print_empty_line() { lines_.emplace_back(); }
 
+namespace {
+
+// A name in the working directory that no earlier print has taken.
+QString unused_pdf_path() {
+    const QString stem = "skylore-print-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+    QString name = stem + ".pdf";
+    for (int n = 2; QFileInfo::exists(name); ++n) name = stem + "-" + QString::number(n) + ".pdf";
+    return QFileInfo(name).absoluteFilePath();
+}
+
+}  // namespace
+
 std::string QtPrinter::end_document() {
     const std::vector<std::string> lines = std::move(lines_);
     lines_.clear();
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrinter printer(QPrinter::HighResolution);
     std::string note;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        const QString name = "skylore-print-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss") + ".pdf";
+    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
+        printer.setPrinterName(info.printerName());
+    } else {
+        const QString path = unused_pdf_path();
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFileInfo(name).absoluteFilePath());
-        note = "No printer is set up, so the page was saved as " + QFileInfo(name).absoluteFilePath().toStdString();
+        printer.setOutputFileName(path);
+        note = "No printer is set up, so the page was saved as " + path.toStdString();
     }
+    printer.setDocName("Skylore");
+    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+
     QPainter painter;
     if (!painter.begin(&printer)) return "The page could not be printed.";
-    const QRect page = painter.viewport();
-    const int line_height = painter.fontMetrics().lineSpacing();
-    int y = line_height;
-    for (const std::string& line : lines) {
-        if (y > page.height() - line_height) {
-            printer.newPage();
-            y = line_height;
+    // The printer's default font, measured at the printer's resolution.
+    const QFont font = painter.font();
+    const double line_height = QFontMetricsF(font, &printer).lineSpacing();
+    const double width = printer.width();
+    const double height = printer.height();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    double y = 0;
+    // A line too wide for the page goes on below rather than off its edge;
+    // the text runs onto as many pages as it needs.
+    for (const std::string& text : lines) {
+        QTextLayout layout(QString::fromStdString(text), font, &printer);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        std::vector<QTextLine> rows;
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(width);
+            row.setPosition(QPointF(0, 0));
+            rows.push_back(row);
         }
-        painter.drawText(0, y, QString::fromStdString(line));
-        y += line_height;
+        layout.endLayout();
+        if (rows.empty()) rows.emplace_back();  // an empty line still takes its place
+        for (const QTextLine& row : rows) {
+            if (y + line_height > height) {
+                printer.newPage();
+                y = 0;
+            }
+            if (row.isValid()) row.draw(&painter, QPointF(0, y));
+            y += line_height;
+        }
     }
     painter.end();
     return note;

@@ -1,5 +1,7 @@
 #include "shell/view/skylore_app.h"
 
+#include "board/view/board_view.h"
+#include "study/view/solarez_study_view.h"
 #include "shell/view/name_view.h"
 #include "shell/view/startup_view.h"
 #include "shell/view/welcome_view.h"
@@ -12,18 +14,24 @@ SkyloreApp::SkyloreApp(FileLocations files)
       startup_(state, content, services_),
       name_form_(state, services_, sounds_),
       welcome_(state, services_),
-      goodbye_(state, services_) {
+      goodbye_(state, services_),
+      solarez_(state, content, services_, sounds_),
+      study_(state, content, services_, sounds_) {
     state.files = std::move(files);
     startup_view_ = std::make_unique<StartupView>(startup_, state.files);
     name_view_ = std::make_unique<NameView>(name_form_, state.files);
     welcome_view_ = std::make_unique<WelcomeView>(welcome_, state.files);
     goodbye_view_ = std::make_unique<GoodByeView>(goodbye_, state.files);
     about_view_ = std::make_unique<AboutView>(about_, state.files);
+    solarez_view_ = std::make_unique<BoardView>(solarez_, state.files);
+    study_view_ = std::make_unique<SolarezStudyView>(study_, state.files);
     host_.add(ScreenId::startup, startup_, *startup_view_);
     host_.add(ScreenId::sign_in, name_form_, *name_view_);
     host_.add(ScreenId::welcome, welcome_, *welcome_view_);
     host_.add(ScreenId::goodbye, goodbye_, *goodbye_view_);
     host_.add(ScreenId::about, about_, *about_view_);
+    host_.add(ScreenId::board3, solarez_, *solarez_view_);
+    host_.add(ScreenId::study, study_, *study_view_);
 }
 
 SkyloreApp::~SkyloreApp() = default;

@@ -10,6 +10,8 @@
 #include "shell/view/qt_services.h"
 #include "shell/view/screen_host.h"
 #include "shell/welcome_form.h"
+#include "board3/solarez.h"
+#include "study/solarez_study.h"
 
 namespace skylore {
 
@@ -18,6 +20,8 @@ class NameView;
 class WelcomeView;
 class GoodByeView;
 class AboutView;
+class BoardView;
+class SolarezStudyView;
 
 // A screen with nothing to do but show itself (the about box).
 class PlainScreen : public Screen {
@@ -54,12 +58,16 @@ private:
     WelcomeForm welcome_;
     GoodByeForm goodbye_;
     PlainScreen about_;
+    Solarez solarez_;
+    SolarezStudy study_;
 
     std::unique_ptr<StartupView> startup_view_;
     std::unique_ptr<NameView> name_view_;
     std::unique_ptr<WelcomeView> welcome_view_;
     std::unique_ptr<GoodByeView> goodbye_view_;
     std::unique_ptr<AboutView> about_view_;
+    std::unique_ptr<BoardView> solarez_view_;
+    std::unique_ptr<SolarezStudyView> study_view_;
 };
 
 }  // namespace skylore

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "content/essay.h"
+
+// What the matching boards show, as plain data: every control's place, text,
+// look and state. The views draw exactly this; the logic changes only this.
+namespace skylore {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+namespace colours {
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb white{255, 255, 255};
+constexpr Rgb window_text{0, 0, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb olive{192, 192, 0};
+constexpr Rgb light_cyan{192, 255, 255};
+constexpr Rgb green{0, 255, 0};
+constexpr Rgb yellow{255, 255, 0};
+constexpr Rgb cyan{0, 255, 255};
+constexpr Rgb magenta{255, 0, 255};
+}  // namespace colours
+
+// A label, picture or button.
+struct Control {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string text;     // caption; for a picture, its file name ("" none)
+    bool visible = false;
+    bool clickable = true;  // shows the hand cursor; otherwise the no-drop cursor
+    double font_size = 12;
+    bool bold = true;
+    bool italic = false;
+    bool centred = false;
+    bool has_background = false;  // an opaque label
+    Rgb background = colours::white;
+    Rgb colour = colours::black;  // text colour
+    int z = 0;                    // larger is in front
+};
+
+// A rectangle or oval outline (`Shape1`, the borders, the panels, the circle).
+struct Frame {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool line_drawn = false;
+    int line_width = 2;
+    Rgb colour = colours::window_text;
+    bool filled = false;
+    Rgb fill = colours::white;
+    bool visible = true;
+    int z = 0;
+};
+
+// A rich-text essay box.
+struct EssayBox {
+    int left = 0, top = 0, width = 0, height = 0;
+    int right_margin = 0;
+    bool visible = false;
+    Rgb background = colours::white;
+    std::string text;  // offsets below count its CR and LF apart
+    std::vector<ClueRange> bold;
+    int caret = 0;
+    int z = 0;
+};
+
+}  // namespace skylore

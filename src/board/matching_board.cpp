@@ -1,0 +1,401 @@
+#include "board/matching_board.h"
+
+#include "scores/ranks.h"
+#include "scores/score_history.h"
+#include "shell/screen_flow.h"
+
+namespace skylore {
+
+MatchingBoard::MatchingBoard(const BoardRules& rules, AppState& state, const ContentDatabase& content,
+                             Services& services, SoundEffects& sounds)
+    : menu(rules.menu_screen, state, services,
+           [this] {
+               round_score = 0;
+               game_total_score = 0;
+           }),
+      rules_(rules),
+      state_(state),
+      content_(content),
+      services_(services),
+      sounds_(sounds) {
+    const std::size_t pairs = std::size_t(rules.pairs) + 1;
+    pair_object.assign(pairs, 0);
+    pair_card_a.assign(pairs, 0);
+    pair_card_b.assign(pairs, 0);
+    pair_clue.assign(pairs, 0);
+    pair_second_clue.assign(pairs, 0);
+    card_order.assign(std::size_t(rules.cards) + 1, 0);
+}
+
+bool MatchingBoard::close_requested() { return confirm_close(state_, services_); }
+
+void MatchingBoard::reset_controls() {
+    z_counter_ = 0;
+    const std::size_t cards = std::size_t(rules_.cards);
+    // The zany cards reach one card beyond the six of the small board.
+    const std::size_t parts = std::max<std::size_t>(cards, 7);
+    Shape1.assign(cards, Frame{});
+    card_border_shape.assign(parts, Frame{});
+    capsule_title.assign(std::max<std::size_t>(parts, 12), Control{});
+    capsule_title_background.assign(parts, Control{});
+    Image1.assign(parts, Control{});
+    picture_card.assign(parts, false);
+    card_clickable.assign(parts, true);
+    for (Frame& border : card_border_shape) {
+        border.line_drawn = true;
+        border.colour = colours::olive;
+        border.visible = false;
+    }
+    for (Control& title : capsule_title) {
+        title.has_background = true;
+        title.background = colours::white;
+    }
+    for (Control& panel : capsule_title_background) {
+        panel.has_background = true;
+        panel.background = colours::white;
+    }
+    for (Control& image : Image1) image.clickable = true;
+
+    auto status = [](int left, int width, const char* text, bool visible = true) {
+        Control c;
+        c.left = left;
+        c.top = 3;
+        c.width = width;
+        c.height = 17;
+        c.text = text;
+        c.visible = visible;
+        c.font_size = 12;
+        return c;
+    };
+    game_level_label = status(10, 73, "Level ");
+    Problem_number_label = status(96, 120, "");
+    average_score_label = status(234, 169, "Average Score ", false);
+    time_status_bonus = status(414, 121, rules_.pairs == 3 ? "Time Bonus xx" : "Time Bonus");
+    score_status_label = status(552, 89, "Score ");
+    total_game_score_label = status(652, 129, "Total Score ");
+
+    for (Control& choice : correct_choice) {
+        choice = Control{};
+        choice.font_size = rules_.pairs == 3 ? 14.25 : 12;
+        choice.has_background = true;
+        choice.background = colours::light_cyan;
+    }
+    command_facts.assign(std::size_t(rules_.pairs), Control{});
+    for (Control& button : command_facts) {
+        button.text = "Essay";
+        button.width = 60;
+        button.height = 20;
+    }
+    fact_list_rich.assign(std::size_t(rules_.pairs == 3 ? 3 : 1), EssayBox{});
+    fact_list_background = Frame{};
+    fact_list_background.visible = false;
+    fact_list_background.filled = true;
+
+    play_again_command = Control{};
+    CONTINUE_COMMAND = Control{};
+    Command_off = Control{};
+    Command_off.text = "Go Back";
+    reward = Control{};
+    reward.text = "!!!   CORRECT   !!!";
+    reward.font_size = 10;
+    reward.centred = true;
+    reward.has_background = true;
+    reward.background = colours::magenta;
+    reward.colour = colours::blue;
+    one_hundred_percent = Control{};
+    one_hundred_percent.text = "100 Percent Correct!!!";
+    one_hundred_percent.font_size = 48;
+    one_hundred_percent.colour = colours::yellow;
+    one_hundred_percent.centred = true;
+    one_hundred_percent.width = 673;
+    one_hundred_percent.height = 75;
+    GAME_OVER = Control{};
+    GAME_OVER.text = "Game Over";
+    GAME_OVER.font_size = 72;
+    GAME_OVER.colour = colours::red;
+    GAME_OVER.centred = true;
+    GAME_OVER.width = 511;
+    GAME_OVER.height = 111;
+    GAME_OVER.top = rules_.pairs == 3 ? 150 : 72;
+    GAME_OVER.left = 130;
+    zany_label = Control{};
+    zany_label.text = "Zany Bonus Question:";
+    zany_label.font_size = 15.75;
+    zany_label.italic = true;
+    zany_label.colour = colours::yellow;
+    for (Control* zany : {&zany_q, &zany_e}) {
+        *zany = Control{};
+        zany->width = 300;
+        zany->font_size = 12;
+        zany->italic = true;
+        zany->colour = colours::yellow;
+    }
+    zany_q.height = 91;
+    zany_e.height = 104;
+    correct_circle_shape = Frame{};
+    correct_circle_shape.width = 200;
+    correct_circle_shape.height = 209;
+    correct_circle_shape.line_drawn = true;
+    correct_circle_shape.line_width = 5;
+    correct_circle_shape.colour = colours::red;
+    correct_circle_shape.visible = false;
+    Big_red_X = Control{};
+    Big_red_X.text = "big_red_x.png";
+    Big_red_X.width = 140;
+    Big_red_X.height = 140;
+
+    instruction_label = Control{};
+    instruction_label.font_size = 15.75;
+    instruction_label.italic = true;
+    instruction_label.centred = true;
+    instruction_label.colour = colours::yellow;
+    instruction_label.height = 35;
+    instruction_label.width = 657;
+    instruction_label.left = rules_.pairs == 3 ? 0 : 16;
+
+    window_colour = colours::white;
+    background_picture = "galaxy4.bmp";
+    for (int i = 0; i < rules_.cards; ++i) place_card(i);
+}
+
+void MatchingBoard::set_subject_title_and_caption() {
+    state_.subject_title = subject_titles[std::size_t(state_.current_subject)];
+    caption = " Skylore           Level " + std::to_string(state_.current_level) + "          " +
+              state_.subject_title;
+}
+
+void MatchingBoard::write_score_labels() {
+    score_status_label.text = "Score " + std::to_string(round_score);
+    total_game_score_label.text = "Total Score " + std::to_string(game_total_score);
+}
+
+void MatchingBoard::write_status_labels() {
+    total_game_score_label.text = "Total Score " + std::to_string(game_total_score);
+    if (state_.rounds_played > 2) {
+        average_score_label.text = "Average Score " + std::to_string(average_score);
+        average_score_label.visible = true;
+    }
+    Problem_number_label.text =
+        "Round " + std::to_string(state_.rounds_played) + " of " + std::to_string(round_total);
+    Problem_number_label.visible = true;
+    game_level_label.text = "Level " + std::to_string(state_.current_level);
+}
+
+bool MatchingBoard::marked(int card) const {
+    const Frame& f = Shape1[std::size_t(card)];
+    return f.line_drawn && f.line_width != 2;
+}
+
+int MatchingBoard::marked_count() const {
+    int count = 0;
+    for (int i = 0; i < rules_.cards; ++i) count += marked(i) ? 1 : 0;
+    return count;
+}
+
+void MatchingBoard::mark(int card) {
+    Frame& f = Shape1[std::size_t(card)];
+    f.line_drawn = true;
+    f.line_width = 6;
+    f.colour = colours::blue;
+}
+
+void MatchingBoard::make_plain(int card) {
+    Frame& f = Shape1[std::size_t(card)];
+    f.line_width = 2;
+    f.colour = colours::window_text;
+}
+
+void MatchingBoard::take_off(int card) {
+    const std::size_t i = std::size_t(card);
+    Image1[i].visible = false;
+    capsule_title[i].visible = false;
+    capsule_title[i].text.clear();
+    capsule_title_background[i].visible = false;
+    card_border_shape[i].visible = false;
+    if (i < Shape1.size()) {
+        Shape1[i].line_drawn = false;
+        Shape1[i].colour = colours::window_text;
+    }
+}
+
+void MatchingBoard::take_off_blue_cards() {
+    for (int i = 0; i < rules_.cards; ++i)
+        if (Shape1[std::size_t(i)].line_drawn && Shape1[std::size_t(i)].colour == colours::blue) take_off(i);
+}
+
+void MatchingBoard::release_red_frames() {
+    for (int i = 0; i < rules_.cards; ++i)
+        if (Shape1[std::size_t(i)].line_drawn && Shape1[std::size_t(i)].colour == colours::red) make_plain(i);
+}
+
+void MatchingBoard::set_all_cards_clickable(bool clickable) {
+    for (int i = 0; i < rules_.cards; ++i) card_clickable[std::size_t(i)] = clickable;
+}
+
+std::string MatchingBoard::look_up(int card) {
+    for (int k = 1; k <= rules_.pairs; ++k)
+        if (pair_card_a[std::size_t(k)] == card + 1 || pair_card_b[std::size_t(k)] == card + 1)
+            picked_object = pair_object[std::size_t(k)];
+    return picture_name(picked_object);
+}
+
+double MatchingBoard::name_font_size(int object, double normal) const {
+    return content_.object_name[std::size_t(object)].size() > 16 ? 8 : normal;
+}
+
+void MatchingBoard::praise() {
+    if (state_.sound_on) sounds_.play_praise_sound();
+}
+
+void MatchingBoard::error() {
+    if (state_.sound_on) sounds_.play_error_sound();
+}
+
+void MatchingBoard::clock_step(float limit, float factor) {
+    if (play_again_command.visible || !clock_running) return;
+    const float elapsed = services_.clock.seconds_since_midnight() - round_start_time;
+    time_bonus = 0;
+    if (elapsed < limit && wrong_count == 0) time_bonus = round_half_even(factor * (limit - elapsed));
+    if (time_bonus > 20) time_bonus = 20;
+    time_status_bonus.text = "Time Bonus " + std::to_string(time_bonus);
+}
+
+void MatchingBoard::show_zany_question() {
+    zany_label.visible = true;
+    zany_q.visible = true;
+    for (int z = rules_.zany_first_card; z < rules_.zany_first_card + 3; ++z) {
+        const std::size_t i = std::size_t(z);
+        const int object = pair_object[std::size_t(z - rules_.zany_first_card + 1)];
+        const int left = rules_.zany_card_lefts[std::size_t(z - rules_.zany_first_card)];
+        const int top = rules_.zany_card_top;
+        Frame& border = card_border_shape[i];
+        border.left = left;
+        border.top = top;
+        border.width = 131;
+        border.height = 132;
+        border.visible = true;
+        Control& panel = capsule_title_background[i];
+        panel.left = left + 4;
+        panel.top = top + 4;
+        panel.width = 123;
+        panel.height = 124;
+        panel.background = colours::black;
+        panel.visible = true;
+        send_to_back(panel);
+        Control& title = capsule_title[i];
+        title.left = left + 4;
+        title.top = top + 4;
+        title.width = 123;
+        title.height = 22;
+        title.text = content_.object_name[std::size_t(object)];
+        title.centred = true;
+        title.bold = true;
+        title.font_size = name_font_size(object, 10);
+        title.has_background = true;
+        title.background = colours::white;
+        title.visible = true;
+        bring_to_front(title);
+        Control& image = Image1[i];
+        image.left = left + 14;
+        image.top = top + 26;
+        image.width = 100;
+        image.height = 100;
+        image.text = picture_name(object);
+        image.visible = true;
+        card_clickable[i] = true;
+    }
+}
+
+void MatchingBoard::answer_zany(int card) {
+    const int first = rules_.zany_first_card;
+    if (card < first || card > first + 2) return;
+    CONTINUE_COMMAND.text = "Continue";
+    CONTINUE_COMMAND.visible = true;
+    zany_e.visible = true;
+    auto pair_of = [&](int zany_card) { return pair_object[std::size_t(zany_card - first + 1)]; };
+    int right_card = first;
+    for (int z = first; z < first + 3; ++z)
+        if (pair_of(z) == zany_object) right_card = z;
+    const std::size_t left_card = std::size_t(first);
+
+    if (pair_of(card) == zany_object) {
+        capsule_title[left_card].text = capsule_title[std::size_t(right_card)].text;
+        capsule_title[left_card].font_size = capsule_title[std::size_t(right_card)].font_size;
+        Image1[left_card].text = Image1[std::size_t(right_card)].text;
+        correct_circle_shape.left = card_border_shape[left_card].left - 34;
+        correct_circle_shape.top = card_border_shape[left_card].top - 40;
+        correct_circle_shape.visible = true;
+        bring_to_front(correct_circle_shape);
+        card_clickable[left_card] = false;
+        for (int z = first + 1; z < first + 3; ++z) {
+            const std::size_t i = std::size_t(z);
+            capsule_title[i].visible = Image1[i].visible = capsule_title_background[i].visible = false;
+            card_border_shape[i].visible = false;
+        }
+        // The caption grows where it can be seen: centred across the board,
+        // over the empty places of the other two zany cards.
+        reward.font_size = 10;
+        reward.top = 200;
+        reward.visible = true;
+        bring_to_front(reward);
+        praise();
+        round_score += 5;
+        game_total_score += 5;
+        write_score_labels();
+    } else {
+        error();
+        Big_red_X.left = card_border_shape[std::size_t(card)].left - 4;
+        Big_red_X.top = card_border_shape[std::size_t(card)].top - 4;
+        Big_red_X.visible = true;
+        bring_to_front(Big_red_X);
+        for (int z = first; z < first + 3; ++z) card_clickable[std::size_t(z)] = false;
+        correct_circle_shape.left = card_border_shape[std::size_t(right_card)].left - 34;
+        correct_circle_shape.top = card_border_shape[std::size_t(right_card)].top - 40;
+        correct_circle_shape.visible = true;
+        bring_to_front(correct_circle_shape);
+        for (int z = first; z < first + 3; ++z) {
+            if (z == card || z == right_card) continue;
+            const std::size_t i = std::size_t(z);
+            capsule_title[i].visible = Image1[i].visible = capsule_title_background[i].visible = false;
+            card_border_shape[i].visible = false;
+        }
+    }
+    if (state_.rounds_played >= 2) {
+        average_score = divide_rounded(game_total_score, state_.rounds_played);
+        average_score_label.text = "Average Score " + std::to_string(average_score);
+        average_score_label.visible = true;
+    }
+}
+
+void MatchingBoard::continue_after_zany() {
+    Big_red_X.visible = false;
+    correct_circle_shape.visible = false;
+    CONTINUE_COMMAND.visible = false;
+    CONTINUE_COMMAND.text.clear();
+    if (play_again_command.text.empty()) play_again_command.text = "Continue";
+    if (!last_round) play_again_command.visible = true;
+    zany_label.visible = zany_q.visible = zany_e.visible = false;
+    for (std::size_t i = 0; i < 7; ++i) {
+        Image1[i].visible = capsule_title[i].visible = capsule_title_background[i].visible = false;
+        card_border_shape[i].visible = false;
+    }
+}
+
+void MatchingBoard::next_round() {
+    play_again_command.text.clear();
+    move_to(rules_.screen, state_, services_.navigator);
+}
+
+void MatchingBoard::end_game() {
+    state_.last_game_score = divide_rounded(game_total_score, state_.rounds_played);
+    append_score(state_.files.score_file, {state_.player_name, services_.clock.today(), state_.current_level,
+                                           state_.current_subject, state_.last_game_score});
+    state_.rounds_played = 0;
+    last_round = false;
+    game_total_score = 0;
+    state_.object_used.fill(0);
+    play_again_command.text.clear();
+    move_to(ScreenId::score_summary, state_, services_.navigator);
+}
+
+}  // namespace skylore

@@ -1,0 +1,145 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "board/board_model.h"
+#include "content/content_database.h"
+#include "shell/app_state.h"
+#include "shell/menu_bar.h"
+#include "shell/screen.h"
+#include "shell/services.h"
+#include "shell/sound_effects.h"
+
+namespace skylore {
+
+// What tells the two boards apart, as data.
+struct BoardRules {
+    MenuScreen menu_screen;
+    ScreenId screen;
+    int pairs;            // pairs a round: 3 or 6
+    int cards;            // cards on the board: 6 or 12
+    int zany_first_card;  // index of the first zany card
+    int zany_card_top;    // top of the zany cards' borders
+    std::array<int, 3> zany_card_lefts;
+};
+
+// The family of the two matching boards: the fields they share, the controls
+// they show, and the steps both take alike (taking cards off, the frames'
+// marks, the status strip, the zany cards, the reward, the game end).
+class MatchingBoard : public Screen {
+public:
+    MatchingBoard(const BoardRules& rules, AppState& state, const ContentDatabase& content, Services& services,
+                  SoundEffects& sounds);
+
+    bool close_requested() override;
+
+    // The board's events, as the view forwards them.
+    virtual void on_card_click(int card) = 0;
+    virtual void on_choice_click(int label) = 0;
+    virtual void on_timer1() = 0;
+    virtual void on_timer2() = 0;
+    virtual void on_continue() = 0;
+    virtual void on_play_again() = 0;
+    virtual void on_essay(int button) = 0;
+    virtual void on_go_back() = 0;
+
+    const BoardRules& rules() const { return rules_; }
+
+    // --- Game and round fields ---
+    std::vector<int> pair_object, pair_card_a, pair_card_b, card_order, pair_clue, pair_second_clue;
+    int zany_object = 0;
+    int round_score = 0;
+    bool clock_running = false;
+    int time_bonus = 0;
+    float round_start_time = 0;
+    int pairs_done = 0;
+    int wrong_count = 0;
+    int pairs_cleared = 0;
+    int pastindex = 0;
+    int pick_count = 0;
+    std::string past_stringz;
+    int picked_object = 0, first_object = 0;
+    int matched_card = 0, named_choice = 0;
+    int marked_ticks = 0, pause_ticks = 0, animation_ticks = 0;
+    int game_total_score = 0;
+    int average_score = 0;
+    bool last_round = false;
+    int rotation_subject = 0, previous_rotation_subject = 0;
+    std::array<bool, 31> subject_slot_used{};
+    int subject_dealt_count = 0;
+    int round_total = 0;
+
+    // --- Controls ---
+    std::string caption;  // window title
+    std::string background_picture;  // "" shows the plain window colour
+    Rgb window_colour = colours::white;
+    std::vector<Frame> Shape1;
+    std::vector<Frame> card_border_shape;
+    std::vector<Control> capsule_title;
+    std::vector<Control> capsule_title_background;
+    std::vector<Control> Image1;
+    std::vector<bool> picture_card;  // the card's kind tag: "1" picture card, "0" other
+    std::vector<bool> card_clickable;
+    Control instruction_label;
+    Control game_level_label, Problem_number_label, average_score_label, time_status_bonus, score_status_label,
+        total_game_score_label;
+    std::array<Control, 3> correct_choice;
+    Control play_again_command, CONTINUE_COMMAND, Command_off;
+    std::vector<Control> command_facts;
+    std::vector<EssayBox> fact_list_rich;
+    Frame fact_list_background;
+    Control reward, one_hundred_percent, GAME_OVER, zany_label, zany_q, zany_e;
+    Frame correct_circle_shape;
+    Control Big_red_X;
+
+    MenuBar menu;
+
+protected:
+    // --- Steps both boards take alike ---
+    void bring_to_front(Control& control) { control.z = ++z_counter_; }
+    void bring_to_front(Frame& frame) { frame.z = ++z_counter_; }
+    void bring_to_front(EssayBox& box) { box.z = ++z_counter_; }
+    void send_to_back(Control& control) { control.z = -(++z_counter_); }
+
+    static std::string picture_name(int object) { return "zsolar" + std::to_string(object) + ".BMP"; }
+    void set_subject_title_and_caption();
+    void write_status_labels();
+    void write_score_labels();
+    bool marked(int card) const;
+    int marked_count() const;
+    void mark(int card);
+    void make_plain(int card);
+    void take_off(int card);
+    void take_off_blue_cards();
+    void release_red_frames();
+    void set_all_cards_clickable(bool clickable);
+    // The object of card i; sets `picked_object`; returns its picture file name.
+    std::string look_up(int card);
+    // Font size of an object's name on a small strip: 8 points for long names.
+    double name_font_size(int object, double normal) const;
+    void praise();
+    void error();
+
+    void show_zany_question();
+    void answer_zany(int card);
+    void continue_after_zany();
+    void end_game();
+    void next_round();
+
+    // The time bonus for the time since the round began.
+    void clock_step(float limit, float factor);
+
+    // Returns every control to its look at the start of a round.
+    void reset_controls();
+    virtual void place_card(int card) = 0;
+
+    const BoardRules& rules_;
+    AppState& state_;
+    const ContentDatabase& content_;
+    Services& services_;
+    SoundEffects& sounds_;
+    int z_counter_ = 0;
+};
+
+}  // namespace skylore

@@ -1,0 +1,71 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <vector>
+
+#include "board/matching_board.h"
+#include "shell/view/screen_view.h"
+
+namespace skylore {
+
+// An outline (or filled box) drawn over the board; clicks pass through it.
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(QWidget* parent, bool oval = false);
+    void show_frame(const Frame& frame);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Frame frame_;
+    bool oval_;
+};
+
+// A label or picture that reports clicks.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Draws either matching board exactly as its logic describes it and forwards
+// the clicks and the two timers' ticks.
+class BoardView : public ScreenView {
+public:
+    BoardView(MatchingBoard& board, const FileLocations& files);
+    void opened() override;
+    void sync() override;
+
+private:
+    struct Stacked {
+        int z;
+        int order;
+        QWidget* widget;
+    };
+    void show_control(QLabel* label, const Control& control, bool picture);
+    void show_button(QPushButton* button, const Control& control);
+    void handle(const std::function<void()>& event);
+
+    MatchingBoard& board_;
+    QTimer timer1_, timer2_;
+    std::vector<FrameWidget*> frames_, borders_;
+    std::vector<ClickLabel*> titles_, panels_, images_;
+    std::vector<ClickLabel*> choices_;
+    std::vector<QPushButton*> essay_buttons_;
+    std::vector<QTextEdit*> essay_boxes_;
+    std::vector<std::string> shown_essays_;
+    FrameWidget* essay_background_;
+    FrameWidget* circle_;
+    QLabel *instruction_, *reward_, *hundred_, *game_over_, *zany_label_, *zany_q_, *zany_e_, *red_x_;
+    QLabel* status_strip_;
+    QLabel *level_, *round_, *average_, *bonus_, *score_, *total_;
+    QPushButton *play_again_, *continue_, *go_back_;
+};
+
+}  // namespace skylore

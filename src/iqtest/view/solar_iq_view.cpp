@@ -1,0 +1,224 @@
+#include "iqtest/view/solar_iq_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "content/view/essay_box.h"
+
+namespace skylore {
+
+namespace {
+
+// An outline drawn inside its box: the cards' frames and the answer's circle.
+// Clicks pass through it to the card beneath.
+class OutlineShape : public QWidget {
+public:
+    OutlineShape(QWidget* parent, const QColor& colour, int line_width, bool oval)
+        : QWidget(parent), colour_(colour), line_width_(line_width), oval_(oval) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, oval_);
+        QPen pen(colour_, line_width_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const qreal half = line_width_ / 2.0;
+        const QRectF inside = QRectF(rect()).adjusted(half, half, -half, -half);
+        if (oval_) {
+            painter.drawEllipse(inside);
+        } else {
+            painter.drawRect(inside);
+        }
+    }
+
+private:
+    QColor colour_;
+    int line_width_;
+    bool oval_;
+};
+
+void set_colours(QWidget* widget, const QColor& text, const QColor& background = QColor()) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    if (background.isValid()) {
+        palette.setColor(QPalette::Window, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+// Places a control as the logic describes it; one without a size fits its text.
+void place(QWidget* widget, const IqControl& control) {
+    if (control.width > 0) {
+        widget->setGeometry(control.left, control.top, control.width, control.height);
+    } else {
+        widget->move(control.left, control.top);
+        widget->adjustSize();
+    }
+}
+
+void set_point_size(QWidget* widget, double points) {
+    if (points <= 0 || widget->font().pointSizeF() == points) return;
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+SolarIqView::SolarIqView(SolarIq& form, const FileLocations& files)
+    : ScreenView(form, files, 780, 515, &form.menu), form_(form) {
+    question_label_ = make_label(area(), "", 0, 0, font_of("Arial", 12, true), QColor(255, 255, 0), 1, 1);
+    question_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (int i = 0; i < SolarIq::card_total; ++i) {
+        card_border_shape_[std::size_t(i)] = new OutlineShape(area(), QColor(192, 192, 0), 3, false);
+        auto* title = new QLabel(area());
+        title->setFont(font_of("Times New Roman", 8));
+        title->setAlignment(Qt::AlignCenter);
+        title->setWordWrap(true);
+        set_colours(title, Qt::black, Qt::white);
+        title->installEventFilter(this);
+        capsule_title_[std::size_t(i)] = title;
+        auto* image = new QLabel(area());
+        image->setScaledContents(true);
+        image->installEventFilter(this);
+        image1_[std::size_t(i)] = image;
+    }
+
+    fact_list_rich_ = new QTextEdit(area());
+    fact_list_rich_->setFont(font_of("MS Sans Serif", 8.5));
+    fact_list_rich_->setReadOnly(true);
+    fact_list_rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Placed before any essay goes in: the caret scrolls against the box's real height.
+    place(fact_list_rich_, form_.fact_list_rich);
+
+    continue_command_ = make_button(area(), "", 0, 0, 1, 1, font_of("MS Sans Serif", 12));
+    connect(continue_command_, &QPushButton::clicked, this, [this] {
+        form_.on_continue();
+        sync();
+    });
+
+    correct_circle_shape_ = new OutlineShape(area(), QColor(255, 0, 0), 5, true);
+
+    big_red_x_ = new QLabel(area());
+    big_red_x_->setScaledContents(true);
+    big_red_x_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    reward_ = new QLabel(area());
+    reward_->setFont(font_of("Arial", 9.75, true));
+    reward_->setAlignment(Qt::AlignCenter);
+    reward_->setContentsMargins(3, 1, 3, 1);
+    set_colours(reward_, QColor(0, 0, 255), QColor(255, 0, 255));
+
+    status_bar_image_ = new QLabel(area());
+    status_bar_image_->setScaledContents(true);
+    status_bar_image_->setGeometry(-6, 488, 803, 31);
+    const QFont status_font = font_of("Arial", 12, true);
+    game_level_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
+    problem_number_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
+    total_game_score_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{fact_list_rich_, continue_command_,
+                                                           correct_circle_shape_, big_red_x_, reward_})
+        widget->hide();
+}
+
+void SolarIqView::opened() {
+    set_background("galaxy4.bmp");
+    status_bar_image_->setPixmap(picture(files_, "status_strip.bmp"));
+    big_red_x_->setPixmap(picture(files_, "big_red_x.png"));
+    continue_command_->setCursor(hand_cursor(files_));
+    // The essay is set up with the question, hidden until the answer.
+    fact_list_rich_->hide();
+    show_essay(*fact_list_rich_, form_.essay_text, {form_.essay_clue}, form_.essay_caret,
+               SolarIq::essay_right_margin);
+    sync_menu();
+    sync();
+}
+
+void SolarIqView::sync() {
+    setWindowTitle(QString::fromStdString(form_.window_title));
+
+    question_label_->setText(QString::fromStdString(form_.question_label.text));
+    place(question_label_, form_.question_label);
+    question_label_->setVisible(form_.question_label.visible);
+
+    const QCursor no_drop(Qt::ForbiddenCursor);
+    for (int i = 0; i < SolarIq::card_total; ++i) {
+        const std::size_t k = std::size_t(i);
+        const IqControl& border = form_.card_border_shape[k];
+        place(card_border_shape_[k], border);
+        card_border_shape_[k]->setVisible(border.visible);
+
+        const IqControl& title = form_.capsule_title[k];
+        QLabel* title_label = capsule_title_[k];
+        set_point_size(title_label, title.font_size);
+        title_label->setText(QString::fromStdString(title.text));
+        place(title_label, title);
+        title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
+        title_label->setVisible(title.visible);
+
+        const IqControl& image = form_.image1[k];
+        QLabel* image_label = image1_[k];
+        if (image.visible && !image.text.empty()) image_label->setPixmap(picture(files_, image.text));
+        place(image_label, image);
+        image_label->setCursor(image.clickable ? hand_cursor(files_) : no_drop);
+        image_label->setVisible(image.visible);
+    }
+
+    place(fact_list_rich_, form_.fact_list_rich);
+    if (form_.fact_list_rich.visible && !fact_list_rich_->isVisible()) {
+        fact_list_rich_->show();
+        fact_list_rich_->ensureCursorVisible();
+    }
+    fact_list_rich_->setVisible(form_.fact_list_rich.visible);
+
+    continue_command_->setText(QString::fromStdString(form_.continue_command.text));
+    place(continue_command_, form_.continue_command);
+    continue_command_->setVisible(form_.continue_command.visible);
+
+    place(correct_circle_shape_, form_.correct_circle_shape);
+    correct_circle_shape_->setVisible(form_.correct_circle_shape.visible);
+    correct_circle_shape_->raise();
+
+    place(big_red_x_, form_.big_red_x);
+    big_red_x_->setVisible(form_.big_red_x.visible);
+    big_red_x_->raise();  // in front of everything, the player's choice included
+
+    set_point_size(reward_, form_.reward.font_size);
+    reward_->setText(QString::fromStdString(form_.reward.text));
+    place(reward_, form_.reward);
+    reward_->setVisible(form_.reward.visible);
+    reward_->raise();
+
+    game_level_label_->setText(QString::fromStdString(form_.game_level_label.text));
+    place(game_level_label_, form_.game_level_label);
+    game_level_label_->setVisible(form_.game_level_label.visible);
+    problem_number_label_->setText(QString::fromStdString(form_.problem_number_label.text));
+    place(problem_number_label_, form_.problem_number_label);
+    problem_number_label_->setVisible(form_.problem_number_label.visible);
+    total_game_score_label_->setText(QString::fromStdString(form_.total_game_score_label.text));
+    place(total_game_score_label_, form_.total_game_score_label);
+    total_game_score_label_->setVisible(form_.total_game_score_label.visible);
+}
+
+bool SolarIqView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < SolarIq::card_total; ++i) {
+            const bool on_name = watched == capsule_title_[std::size_t(i)];
+            if (!on_name && watched != image1_[std::size_t(i)]) continue;
+            form_.on_card_click(i, on_name ? SolarIq::CardPart::name : SolarIq::CardPart::picture);
+            sync();
+            return true;
+        }
+    }
+    return ScreenView::eventFilter(watched, event);
+}
+
+}  // namespace skylore

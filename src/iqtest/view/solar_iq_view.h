@@ -1,0 +1,40 @@
+#pragma once
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <array>
+
+#include "iqtest/solar_iq.h"
+#include "shell/view/screen_view.h"
+
+namespace skylore {
+
+// The IQ test's window: draws the question, the answer cards and the result
+// that SolarIq holds, and hands it the clicks on cards and on Continue.
+class SolarIqView : public ScreenView {
+public:
+    SolarIqView(SolarIq& form, const FileLocations& files);
+    void opened() override;
+    void sync() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SolarIq& form_;
+    QLabel* question_label_;
+    std::array<QWidget*, SolarIq::card_total> card_border_shape_{};
+    std::array<QLabel*, SolarIq::card_total> capsule_title_{};
+    std::array<QLabel*, SolarIq::card_total> image1_{};
+    QTextEdit* fact_list_rich_;
+    QPushButton* continue_command_;
+    QWidget* correct_circle_shape_;
+    QLabel* big_red_x_;
+    QLabel* reward_;
+    QLabel* status_bar_image_;
+    QLabel* game_level_label_;
+    QLabel* problem_number_label_;
+    QLabel* total_game_score_label_;
+};
+
+}  // namespace skylore
