@@ -67,6 +67,12 @@ QPushButton* make_wrapped_button(QWidget* parent, const QString& text, int x, in
     return button;
 }
 
+// A word-wrapped label keeps its width and grows or shrinks to its new text.
+void set_wrapped_text(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->resize(label->width(), label->heightForWidth(label->width()));
+}
+
 }  // namespace
 
 void ShadowedLabel::set_text(const std::string& caption) {
@@ -97,8 +103,11 @@ ShowScoresView::ShowScoresView(ShowScoresForm& form, const FileLocations& files)
     QPalette palette = first_panel_->palette();
     palette.setColor(QPalette::Window, yellow);
     first_panel_->setPalette(palette);
+    // The heading fills the top of the panel and the boxes its middle; the
+    // picture, scaled down, sits in the strip left below them.
     small_picture_ = new QLabel(first_panel_);
-    small_picture_->setGeometry(60, 2, 90, 60);
+    small_picture_->setGeometry(79, 311, 52, 35);
+    small_picture_->setScaledContents(true);
     make_shadowed(first_panel_, "Score Summary", 0, 4, heading_font, blue, panel_width);
 
     // Drawn from the bottom box up, so that each box's top edge, and the white
@@ -207,8 +216,8 @@ void ShowScoresView::sync() {
     player_average_score_.move(form_.player_average_score_left, 62);
     your_last_10_game_label_.set_text(form_.your_last_10_game_label);
     your_last_10_game_container_->setVisible(form_.your_last_10_game_container_visible);
-    level_number_label_->setText(QString::fromStdString(form_.level_number_label));
-    rank_for_10_label_->setText(QString::fromStdString(form_.rank_for_10_label));
+    set_wrapped_text(level_number_label_, form_.level_number_label);
+    set_wrapped_text(rank_for_10_label_, form_.rank_for_10_label);
     last_panel_->setVisible(form_.last_panel_visible);
     for (int row = 0; row < ShowScoresForm::rank_rows; ++row)
         rank_rows_[std::size_t(row)].set_text(form_.rank_name_label[std::size_t(row)]);
@@ -216,9 +225,9 @@ void ShowScoresView::sync() {
     next_level_->setVisible(form_.play_next_level_command_visible);
     high_scores_->setText(QString::fromStdString(form_.high_scores_label));
 
-    congratulations_->setText(QString::fromStdString(form_.congratulations_label));
-    old_rank_->setText(QString::fromStdString(form_.old_rank_label));
-    new_rank_->setText(QString::fromStdString(form_.new_rank_label));
+    set_wrapped_text(congratulations_, form_.congratulations_label);
+    set_wrapped_text(old_rank_, form_.old_rank_label);
+    set_wrapped_text(new_rank_, form_.new_rank_label);
     promotion_panel_->setVisible(form_.promotion_screen_visible);
     promotion_panel_->raise();
 

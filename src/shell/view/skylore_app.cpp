@@ -2,6 +2,7 @@
 
 #include "board/view/board_view.h"
 #include "study/view/solarez_study_view.h"
+#include "shell/view/help_view.h"
 #include "shell/view/name_view.h"
 #include "shell/view/startup_view.h"
 #include "shell/view/welcome_view.h"
@@ -16,7 +17,8 @@ SkyloreApp::SkyloreApp(FileLocations files)
       welcome_(state, services_),
       goodbye_(state, services_),
       solarez_(state, content, services_, sounds_),
-      study_(state, content, services_, sounds_) {
+      study_(state, content, services_, sounds_),
+      help_(state, services_, sounds_) {
     state.files = std::move(files);
     startup_view_ = std::make_unique<StartupView>(startup_, state.files);
     name_view_ = std::make_unique<NameView>(name_form_, state.files);
@@ -25,6 +27,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     about_view_ = std::make_unique<AboutView>(about_, state.files);
     solarez_view_ = std::make_unique<BoardView>(solarez_, state.files);
     study_view_ = std::make_unique<SolarezStudyView>(study_, state.files);
+    help_view_ = std::make_unique<HelpView>(help_, state.files);
     host_.add(ScreenId::startup, startup_, *startup_view_);
     host_.add(ScreenId::sign_in, name_form_, *name_view_);
     host_.add(ScreenId::welcome, welcome_, *welcome_view_);
@@ -32,6 +35,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     host_.add(ScreenId::about, about_, *about_view_);
     host_.add(ScreenId::board3, solarez_, *solarez_view_);
     host_.add(ScreenId::study, study_, *study_view_);
+    host_.add(ScreenId::help, help_, *help_view_);
 }
 
 SkyloreApp::~SkyloreApp() = default;

@@ -12,6 +12,7 @@
 #include "shell/welcome_form.h"
 #include "board3/solarez.h"
 #include "study/solarez_study.h"
+#include "shell/help_form.h"
 
 namespace skylore {
 
@@ -22,6 +23,7 @@ class GoodByeView;
 class AboutView;
 class BoardView;
 class SolarezStudyView;
+class HelpView;
 
 // A screen with nothing to do but show itself (the about box).
 class PlainScreen : public Screen {
@@ -60,6 +62,7 @@ private:
     PlainScreen about_;
     Solarez solarez_;
     SolarezStudy study_;
+    HelpForm help_;
 
     std::unique_ptr<StartupView> startup_view_;
     std::unique_ptr<NameView> name_view_;
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<AboutView> about_view_;
     std::unique_ptr<BoardView> solarez_view_;
     std::unique_ptr<SolarezStudyView> study_view_;
+    std::unique_ptr<HelpView> help_view_;
 };
 
 }  // namespace skylore
