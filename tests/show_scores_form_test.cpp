@@ -73,7 +73,7 @@ TEST_F(ShowScores, AveragesCoverTheLastTenGamesAndTheTenBeforeTheNewest) {
         {"one game", {85}, 85, 0},
         {"nine games, all of them", {90, 91, 92, 93, 94, 95, 96, 97, 98}, 94, 0},
         {"ten games, 112.5 goes to the even 112", repeat(112, 9) + std::vector<int>{117}, 112, 0},
-        {"eleven games, 81.5 goes to the even 82", std::vector<int>{100} + repeat(80, 9) + std::vector<int>{95}, 82,
+        {"eleven games, 80.5 goes to the even 80", std::vector<int>{100} + repeat(80, 9) + std::vector<int>{85}, 80,
          82},
     };
     for (const Case& c : cases) {
@@ -102,7 +102,8 @@ TEST_F(ShowScores, PromotionWhenTheRecentAverageReachesAHigherRank) {
         {"both averages are Learner", 1, repeat(80, 10) + std::vector<int>{100}, 80, 82, false, "", ""},
         {"Learner to Advanced Learner", 1, repeat(89, 10) + std::vector<int>{99}, 89, 90, true,
          "Your old rank was Learner.", "Your new rank is Advanced Learner."},
-        {"IQ test, Rocket Scientist to Einstein", -1, std::vector<int>{90} + repeat(99, 8) + std::vector<int>{98, 100}, 98, 99, true,
+        {"IQ test, Rocket Scientist to Einstein", -1,
+         std::vector<int>{90} + repeat(99, 8) + std::vector<int>{98, 100}, 98, 99, true,
          "Your old rank was Rocket Scientist.", "Your new rank is Einstein."},
         {"falling never promotes", 1, repeat(100, 10) + std::vector<int>{0}, 100, 90, false, "", ""},
         {"tenth game: no previous average yet", 1, repeat(70, 9) + std::vector<int>{125}, 0, 76, false, "", ""},

@@ -228,6 +228,7 @@ TEST_F(IqFixture, ARightAnswerCirclesCardZero) {
         fakes.sound.played.clear();
         ask(first_clue_of(37));  // the Milky Way, card 4
         ASSERT_EQ(iq.correct_card, 4);
+        fakes.random.queue_draw(2, 5);  // the praise
         iq.on_card_click(4, part);
 
         EXPECT_EQ(iq.capsule_title[0].text, "MILKY WAY");
@@ -246,7 +247,7 @@ TEST_F(IqFixture, ARightAnswerCirclesCardZero) {
         EXPECT_TRUE(iq.continue_command.visible);
         EXPECT_EQ(iq.continue_command.text, "Continue");
         EXPECT_EQ(iq.total_game_score_label.text, "Total Score 5");
-        ASSERT_EQ(fakes.sound.played.size(), 1u);
+        EXPECT_EQ(fakes.sound.played, std::vector<std::string>{shipped_data + "/good.wav"});
 
         // The answer is given: card 0 is no longer clickable, the hidden cards never are.
         iq.on_card_click(0, part);

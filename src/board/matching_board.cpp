@@ -333,9 +333,9 @@ void MatchingBoard::answer_zany(int card) {
             card_border_shape[i].visible = false;
         }
         // The caption grows where it can be seen: centred across the board,
-        // over the empty places of the other two zany cards.
+        // over the question just answered, clear of the circled card.
         reward.font_size = 10;
-        reward.top = 200;
+        reward.top = 90;
         reward.visible = true;
         bring_to_front(reward);
         praise();

@@ -69,6 +69,7 @@ public:
     std::array<IqControl, card_total> card_border_shape;
     std::array<IqControl, card_total> capsule_title;
     std::array<IqControl, card_total> image1;
+    // The cards' inner frames stay hidden on this screen and are not described.
     IqControl fact_list_rich;
     std::string essay_text;  // the answer's essay, prepared while the box is hidden
     ClueRange essay_clue;    // set in bold

@@ -112,8 +112,9 @@ TEST_F(ShowScoresWindow, ThePromotionCoversTheButtonsForTenSecondsThenGivesPlayA
     QWidget* panel = view.promotion_panel();
     ASSERT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->geometry().contains(view.area()->rect()));
-    const QPoint button_centre = view.play_again_button()->geometry().center();
-    EXPECT_TRUE(panel->isAncestorOf(view.area()->childAt(button_centre)) || view.area()->childAt(button_centre) == panel);
+    // A click on the play-again button lands on the panel.
+    QWidget* clicked = view.area()->childAt(view.play_again_button()->geometry().center());
+    EXPECT_TRUE(clicked == panel || panel->isAncestorOf(clicked));
     EXPECT_TRUE(view.promotion_wait().isActive());
     EXPECT_EQ(view.promotion_wait().interval(), 10000);
     EXPECT_TRUE(view.timer1().isActive());  // the ranks animate behind the panel
@@ -135,29 +136,3 @@ TEST_F(ShowScoresWindow, ClosingTheWindowStopsItsTimers) {
 
 }  // namespace
 
-// TEMPORARY: screenshots for a look by eye.
-#include "shell/view/qt_services.h"
-namespace {
-TEST_F(ShowScoresWindow, Shots) {
-    const char* pics = std::getenv("SUMMARY_PICS");
-    if (!pics) GTEST_SKIP();
-    install_font_substitutions();
-    state.files.data_dir = pics;
-    struct Shot { const char* file; int level; std::vector<int> scores; int ticks; };
-    const Shot shots[] = {
-        {"/tmp/summary_plain.png", 3, {100, 88, 112, 95, 104, 99, 120, 87, 91, 108, 115, 97}, 4},
-        {"/tmp/summary_first.png", 7, {79}, 1},
-        {"/tmp/summary_iq.png", -1, {60, 85, 100}, 2},
-        {"/tmp/summary_promo.png", 1, {89, 89, 89, 89, 89, 89, 89, 89, 89, 89, 99}, 0},
-    };
-    for (const Shot& s : shots) {
-
-        ShowScoresView view(form, state.files);
-        open(view, s.level, s.scores);
-        for (int i = 0; i < s.ticks; ++i) form.on_timer1();
-        view.sync();
-        QApplication::processEvents();
-        view.grab().save(s.file);
-    }
-}
-}  // namespace

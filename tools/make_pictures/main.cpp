@@ -51,7 +51,7 @@ QImage contactSheet(const QImage (&objects)[pics::kObjectCount])
     p.setFont(font);
     for (int i = 0; i < pics::kObjectCount; ++i) {
         int x = pad + (i % cols) * cellW, y = pad + (i / cols) * cellH;
-        QImage small = objects[i].scaled(84, 84, Qt::AspectRatioMode{}, Qt::SmoothTransformation);  // exactly 84 x 84
+        QImage small = objects[i].scaledToWidth(84, Qt::SmoothTransformation);
         p.drawImage(QPointF(x + (cellW - 84) / 2.0, y), small);
         p.setPen(QColor(235, 235, 240));
         p.drawText(QRectF(x, y + 86, cellW, cellH - 88), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,

@@ -110,8 +110,8 @@ ShowScoresView::ShowScoresView(ShowScoresForm& form, const FileLocations& files)
     small_picture_->setScaledContents(true);
     make_shadowed(first_panel_, "Score Summary", 0, 4, heading_font, blue, panel_width);
 
-    // Drawn from the bottom box up, so that each box's top edge, and the white
-    // line under this game's score, stay whole over the box below.
+    // Drawn from the bottom box up, so that the white line under this game's
+    // score stays whole over the top of the box below.
     your_last_10_game_container_ = make_box(area(), 40, 264, 158, 87, yellow);
     your_last_10_game_label_ = make_shadowed(your_last_10_game_container_, "", 6, 5, box_font, blue);
     make_shadowed(your_last_10_game_container_, "Average", 6, 62, box_font, blue);

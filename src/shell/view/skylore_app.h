@@ -13,6 +13,7 @@
 #include "board3/solarez.h"
 #include "study/solarez_study.h"
 #include "shell/help_form.h"
+#include "iqtest/solar_iq.h"
 
 namespace skylore {
 
@@ -24,6 +25,7 @@ class AboutView;
 class BoardView;
 class SolarezStudyView;
 class HelpView;
+class SolarIqView;
 
 // A screen with nothing to do but show itself (the about box).
 class PlainScreen : public Screen {
@@ -63,6 +65,7 @@ private:
     Solarez solarez_;
     SolarezStudy study_;
     HelpForm help_;
+    SolarIq iq_;
 
     std::unique_ptr<StartupView> startup_view_;
     std::unique_ptr<NameView> name_view_;
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<BoardView> solarez_view_;
     std::unique_ptr<SolarezStudyView> study_view_;
     std::unique_ptr<HelpView> help_view_;
+    std::unique_ptr<SolarIqView> iq_view_;
 };
 
 }  // namespace skylore

@@ -1,0 +1,127 @@
+// The board's view draws what the logic holds: a round played through the
+// logic is drawn at every stage. With SKYLORE_SHOTS set to a folder, each
+// stage is also saved there as a picture to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "board/view/board_view.h"
+#include "board3/solarez.h"
+#include "board_harness.h"
+#include "shell/view/qt_services.h"
+
+using namespace skylore;
+using namespace skylore::fakes;
+
+namespace {
+
+void ensure_application() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "skylore_view_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    install_font_substitutions();
+}
+
+struct DrawnBoard {
+    BoardHarness<Solarez>& h;
+    BoardView view;
+    explicit DrawnBoard(BoardHarness<Solarez>& harness) : h(harness), view(harness.board, harness.state.files) {
+        view.opened();
+        view.show();
+    }
+    void shot(const std::string& name) {
+        view.sync();
+        if (const char* dir = std::getenv("SKYLORE_SHOTS"))
+            view.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
+    }
+    int visible_labels_with(const QString& text) {
+        int count = 0;
+        for (QLabel* label : view.findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == text) ++count;
+        return count;
+    }
+};
+
+TEST(BoardView, DrawsEveryStageOfARound) {
+    ensure_application();
+    for (int level : {1, 2, 3, 6}) {
+        SCOPED_TRACE(level);
+        BoardHarness<Solarez> h(level, 4);
+        DrawnBoard d(h);
+        const std::string prefix = "level" + std::to_string(level) + "_";
+        d.shot(prefix + "1_cards");
+        const int o = h.board.pair_object[1];
+        const QString name = QString::fromStdString(shipped_content().object_name[std::size_t(o)]);
+
+        h.board.on_card_click(h.card_a(1));
+        h.board.on_card_click(h.wrong_partner(1));
+        d.shot(prefix + "2_wrong_pair");
+        h.timer1(20);
+        h.right_pair(1);
+        d.shot(prefix + "3_right_pair");
+        EXPECT_GE(d.visible_labels_with(name), level == 6 ? 2 : 2);
+        h.timer1(10);
+        h.right_pair(2);
+        h.timer1(10);
+        h.right_pair(3);
+        h.timer1(10);
+        d.shot(prefix + "4_round_end");
+        h.timer1(30);
+        ASSERT_TRUE(h.board.zany_q.visible);
+        d.shot(prefix + "5_zany_question");
+        EXPECT_EQ(d.visible_labels_with("Zany Bonus Question:"), 1);
+        h.board.on_card_click(h.zany_card(level != 3));
+        h.timer1(3);
+        d.shot(prefix + "6_zany_answer");
+        h.timer1(30);
+        h.board.on_continue();
+        h.timer2();
+        d.shot(prefix + "7_review");
+        int essays = 0;
+        for (QTextEdit* box : d.view.findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
+        EXPECT_EQ(essays, level == 6 ? 0 : 3);
+        if (level == 6) {
+            h.board.on_essay(1);
+            d.shot(prefix + "8_essay_panel");
+            for (QTextEdit* box : d.view.findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
+            EXPECT_EQ(essays, 1);
+        }
+    }
+}
+
+TEST(BoardView, ShowsTheBannersAndGameOver) {
+    ensure_application();
+    BoardHarness<Solarez> h(2, 4);
+    DrawnBoard d(h);
+    h.play_round();
+    h.next();
+    h.board.on_card_click(h.card_a(1));  // redraws happen through the view's own events in the game
+    h.board.on_card_click(h.card_b(1));
+    h.right_pair(2);
+    h.right_pair(3);
+    h.timer1(10);
+    d.shot("banner_100_percent");
+    EXPECT_EQ(d.visible_labels_with("100 Percent Correct!!!"), 1);
+    h.timer1(20);
+    h.board.on_card_click(h.zany_card(true));
+    h.timer1(4);
+    d.shot("reward_grown");
+    h.timer1(30);
+    h.board.on_continue();
+    h.timer2();
+    d.shot("game_over");
+    EXPECT_EQ(d.visible_labels_with("Game Over"), 1);
+    h.timer1(40);
+    d.shot("last_review");
+    bool summary_button = false;
+    for (QPushButton* b : d.view.findChildren<QPushButton*>())
+        summary_button = summary_button || (b->isVisible() && b->text() == "Show Scores Summary");
+    EXPECT_TRUE(summary_button);
+}
+
+}  // namespace
