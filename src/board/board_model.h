@@ -33,6 +33,7 @@ struct Control {
     std::string text;     // caption; for a picture, its file name ("" none)
     bool visible = false;
     bool clickable = true;  // shows the hand cursor; otherwise the no-drop cursor
+    std::string font = "Arial";
     double font_size = 12;
     bool bold = true;
     bool italic = false;

@@ -121,6 +121,14 @@ protected:
     void praise();
     void error();
 
+    // Deals from one subject without repeats; when the subject runs out the
+    // round is the game's last and is filled from the whole subject again.
+    void deal_one_subject();
+    // A random permutation of the card positions; pair k gets its cards A and B.
+    void place_pairs();
+    // One of the first three pairs; loads its zany question and answer.
+    void choose_zany_object();
+
     void show_zany_question();
     void answer_zany(int card);
     void continue_after_zany();

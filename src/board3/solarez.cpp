@@ -178,44 +178,8 @@ void Solarez::deal_objects() {
         }
         return;
     }
-
-    const int s = state_.current_subject;
-    for (int k = 1; k <= pairs; ++k) {
-        int o;
-        do o = draw(services_.random, content_.object_total);
-        while (content_.object_subject[std::size_t(o)] != s || state_.object_used[std::size_t(o)] != 0);
-        state_.object_used[std::size_t(o)] = 1;
-        pair_object[std::size_t(k)] = o;
-        ++subject_dealt_count;
-        if (subject_dealt_count == content_.subject_size[std::size_t(s)]) {
-            last_round = true;
-            state_.object_used.fill(0);
-            for (int q = 1; q <= k; ++q) state_.object_used[std::size_t(pair_object[std::size_t(q)])] = 1;
-        }
-    }
+    deal_one_subject();
     if (last_round) subject_dealt_count = 0;
-}
-
-void Solarez::place_pairs() {
-    for (int s = 1; s <= rules_.cards; ++s) {
-        bool taken;
-        do {
-            card_order[std::size_t(s)] = draw(services_.random, rules_.cards);
-            taken = false;
-            for (int t = 1; t <= rules_.cards; ++t)
-                taken = taken || (t != s && card_order[std::size_t(t)] == card_order[std::size_t(s)]);
-        } while (taken);
-    }
-    for (int k = 1; k <= rules_.pairs; ++k) {
-        pair_card_a[std::size_t(k)] = card_order[std::size_t(k)];
-        pair_card_b[std::size_t(k)] = card_order[std::size_t(k + rules_.pairs)];
-    }
-}
-
-void Solarez::choose_zany_object() {
-    zany_object = pair_object[std::size_t(draw(services_.random, rules_.pairs))];
-    zany_q.text = content_.zany_question[std::size_t(zany_object)];
-    zany_e.text = content_.zany_answer[std::size_t(zany_object)];
 }
 
 void Solarez::whole_card_text(int card, const std::string& text) {

@@ -31,8 +31,6 @@ public:
 private:
     void place_card(int card) override;
     void deal_objects();
-    void place_pairs();
-    void choose_zany_object();
     void dress_cards();
     void whole_card_text(int card, const std::string& text);
 

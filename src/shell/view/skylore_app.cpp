@@ -4,6 +4,7 @@
 #include "study/view/solarez_study_view.h"
 #include "shell/view/help_view.h"
 #include "iqtest/view/solar_iq_view.h"
+#include "scores/view/show_scores_view.h"
 #include "shell/view/name_view.h"
 #include "shell/view/startup_view.h"
 #include "shell/view/welcome_view.h"
@@ -20,7 +21,8 @@ SkyloreApp::SkyloreApp(FileLocations files)
       solarez_(state, content, services_, sounds_),
       study_(state, content, services_, sounds_),
       help_(state, services_, sounds_),
-      iq_(state, content, services_, sounds_) {
+      iq_(state, content, services_, sounds_),
+      scores_(state, services_, sounds_) {
     state.files = std::move(files);
     startup_view_ = std::make_unique<StartupView>(startup_, state.files);
     name_view_ = std::make_unique<NameView>(name_form_, state.files);
@@ -31,6 +33,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     study_view_ = std::make_unique<SolarezStudyView>(study_, state.files);
     help_view_ = std::make_unique<HelpView>(help_, state.files);
     iq_view_ = std::make_unique<SolarIqView>(iq_, state.files);
+    scores_view_ = std::make_unique<ShowScoresView>(scores_, state.files);
     host_.add(ScreenId::startup, startup_, *startup_view_);
     host_.add(ScreenId::sign_in, name_form_, *name_view_);
     host_.add(ScreenId::welcome, welcome_, *welcome_view_);
@@ -40,6 +43,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     host_.add(ScreenId::study, study_, *study_view_);
     host_.add(ScreenId::help, help_, *help_view_);
     host_.add(ScreenId::iq_test, iq_, *iq_view_);
+    host_.add(ScreenId::score_summary, scores_, *scores_view_);
 }
 
 SkyloreApp::~SkyloreApp() = default;

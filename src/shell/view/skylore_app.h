@@ -14,6 +14,7 @@
 #include "study/solarez_study.h"
 #include "shell/help_form.h"
 #include "iqtest/solar_iq.h"
+#include "scores/show_scores_form.h"
 
 namespace skylore {
 
@@ -26,6 +27,7 @@ class BoardView;
 class SolarezStudyView;
 class HelpView;
 class SolarIqView;
+class ShowScoresView;
 
 // A screen with nothing to do but show itself (the about box).
 class PlainScreen : public Screen {
@@ -66,6 +68,7 @@ private:
     SolarezStudy study_;
     HelpForm help_;
     SolarIq iq_;
+    ShowScoresForm scores_;
 
     std::unique_ptr<StartupView> startup_view_;
     std::unique_ptr<NameView> name_view_;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<SolarezStudyView> study_view_;
     std::unique_ptr<HelpView> help_view_;
     std::unique_ptr<SolarIqView> iq_view_;
+    std::unique_ptr<ShowScoresView> scores_view_;
 };
 
 }  // namespace skylore
