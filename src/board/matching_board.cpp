@@ -295,7 +295,7 @@ void MatchingBoard::place_pairs() {
 }
 
 void MatchingBoard::choose_zany_object() {
-    zany_object = pair_object[std::size_t(draw(services_.random, rules_.pairs))];
+    zany_object = pair_object[std::size_t(draw(services_.random, 3))];
     zany_q.text = content_.zany_question[std::size_t(zany_object)];
     zany_e.text = content_.zany_answer[std::size_t(zany_object)];
 }

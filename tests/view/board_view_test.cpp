@@ -10,6 +10,7 @@
 
 #include "board/view/board_view.h"
 #include "board3/solarez.h"
+#include "board6/solartz.h"
 #include "board_harness.h"
 #include "shell/view/qt_services.h"
 
@@ -27,10 +28,11 @@ void ensure_application() {
     install_font_substitutions();
 }
 
+template <class Board>
 struct DrawnBoard {
-    BoardHarness<Solarez>& h;
+    BoardHarness<Board>& h;
     BoardView view;
-    explicit DrawnBoard(BoardHarness<Solarez>& harness) : h(harness), view(harness.board, harness.state.files) {
+    explicit DrawnBoard(BoardHarness<Board>& harness) : h(harness), view(harness.board, harness.state.files) {
         view.opened();
         view.show();
     }
@@ -47,12 +49,12 @@ struct DrawnBoard {
     }
 };
 
-TEST(BoardView, DrawsEveryStageOfARound) {
-    ensure_application();
-    for (int level : {1, 2, 3, 6}) {
+template <class Board>
+void draw_every_stage(int level) {
+    {
         SCOPED_TRACE(level);
-        BoardHarness<Solarez> h(level, 4);
-        DrawnBoard d(h);
+        BoardHarness<Board> h(level, 4);
+        DrawnBoard<Board> d(h);
         const std::string prefix = "level" + std::to_string(level) + "_";
         d.shot(prefix + "1_cards");
         const int o = h.board.pair_object[1];
@@ -64,40 +66,47 @@ TEST(BoardView, DrawsEveryStageOfARound) {
         h.timer1(20);
         h.right_pair(1);
         d.shot(prefix + "3_right_pair");
-        EXPECT_GE(d.visible_labels_with(name), level == 6 ? 2 : 2);
+        EXPECT_GE(d.visible_labels_with(name), 2);
         h.timer1(10);
-        h.right_pair(2);
-        h.timer1(10);
-        h.right_pair(3);
-        h.timer1(10);
+        for (int k = 2; k <= h.board.rules().pairs; ++k) {
+            h.right_pair(k);
+            h.timer1(10);
+        }
         d.shot(prefix + "4_round_end");
         h.timer1(30);
         ASSERT_TRUE(h.board.zany_q.visible);
         d.shot(prefix + "5_zany_question");
         EXPECT_EQ(d.visible_labels_with("Zany Bonus Question:"), 1);
-        h.board.on_card_click(h.zany_card(level != 3));
+        h.board.on_card_click(h.zany_card(level != 3 && level != 5));
         h.timer1(3);
         d.shot(prefix + "6_zany_answer");
         h.timer1(30);
         h.board.on_continue();
         h.timer2();
+        h.timer1(45);  // "Game Over" first when the round is the game's last
         d.shot(prefix + "7_review");
         int essays = 0;
-        for (QTextEdit* box : d.view.findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
-        EXPECT_EQ(essays, level == 6 ? 0 : 3);
-        if (level == 6) {
+        for (QTextEdit* box : d.view.template findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
+        EXPECT_EQ(essays, level <= 3 ? 3 : 0);
+        if (level > 3) {
             h.board.on_essay(1);
             d.shot(prefix + "8_essay_panel");
-            for (QTextEdit* box : d.view.findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
+            for (QTextEdit* box : d.view.template findChildren<QTextEdit*>()) essays += box->isVisible() ? 1 : 0;
             EXPECT_EQ(essays, 1);
         }
     }
 }
 
+TEST(BoardView, DrawsEveryStageOfARound) {
+    ensure_application();
+    for (int level : {1, 2, 3, 6}) draw_every_stage<Solarez>(level);
+    for (int level : {4, 5, 7}) draw_every_stage<Solartz>(level);
+}
+
 TEST(BoardView, ShowsTheBannersAndGameOver) {
     ensure_application();
     BoardHarness<Solarez> h(2, 4);
-    DrawnBoard d(h);
+    DrawnBoard<Solarez> d(h);
     h.play_round();
     h.next();
     h.board.on_card_click(h.card_a(1));  // redraws happen through the view's own events in the game
@@ -119,7 +128,7 @@ TEST(BoardView, ShowsTheBannersAndGameOver) {
     h.timer1(40);
     d.shot("last_review");
     bool summary_button = false;
-    for (QPushButton* b : d.view.findChildren<QPushButton*>())
+    for (QPushButton* b : d.view.template findChildren<QPushButton*>())
         summary_button = summary_button || (b->isVisible() && b->text() == "Show Scores Summary");
     EXPECT_TRUE(summary_button);
 }

@@ -169,7 +169,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     } else {
         const QString text = QString::fromStdString(c.text);
         if (label->text() != text) label->setText(text);
-        QFont font = font_of("Arial", std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
+        QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
         label->setFont(font);
         label->setAlignment(c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         QPalette palette = label->palette();
@@ -296,22 +296,20 @@ void BoardView::sync() {
         label->setVisible(control->visible);
     }
 
+    // Controls stand in the order they were brought to the front; the others
+    // in their order of creation. The status strip covers whatever reaches
+    // below the drawing area.
+    stacked(instruction_, b.instruction_label.z);
+    stacked(zany_label_, b.zany_label.z);
+    stacked(zany_q_, b.zany_q.z);
+    stacked(zany_e_, b.zany_e.z);
+    for (std::size_t j = 0; j < essay_buttons_.size(); ++j) stacked(essay_buttons_[j], b.command_facts[j].z);
+    stacked(play_again_, b.play_again_command.z);
+    stacked(continue_, b.CONTINUE_COMMAND.z);
     std::stable_sort(stack.begin(), stack.end(),
                      [](const Stacked& x, const Stacked& y) { return x.z != y.z ? x.z < y.z : x.order < y.order; });
     for (const Stacked& s : stack) s.widget->raise();
-    for (QWidget* top : {static_cast<QWidget*>(status_strip_), static_cast<QWidget*>(instruction_),
-                         static_cast<QWidget*>(zany_label_), static_cast<QWidget*>(zany_q_),
-                         static_cast<QWidget*>(zany_e_), static_cast<QWidget*>(play_again_),
-                         static_cast<QWidget*>(continue_)})
-        top->raise();
-    for (const Stacked& s : stack)
-        if (s.z > 0) s.widget->raise();
-    for (auto* choice : choices_) choice->raise();
-    for (auto* button : essay_buttons_) button->raise();
-    if (b.GAME_OVER.visible) game_over_->raise();
-    if (b.reward.visible) reward_->raise();
-    if (b.Big_red_X.visible) red_x_->raise();
-    if (b.Command_off.visible) go_back_->raise();
+    status_strip_->raise();
 }
 
 }  // namespace skylore

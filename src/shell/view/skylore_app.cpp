@@ -19,6 +19,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
       welcome_(state, services_),
       goodbye_(state, services_),
       solarez_(state, content, services_, sounds_),
+      solartz_(state, content, services_, sounds_),
       study_(state, content, services_, sounds_),
       help_(state, services_, sounds_),
       iq_(state, content, services_, sounds_),
@@ -30,6 +31,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     goodbye_view_ = std::make_unique<GoodByeView>(goodbye_, state.files);
     about_view_ = std::make_unique<AboutView>(about_, state.files);
     solarez_view_ = std::make_unique<BoardView>(solarez_, state.files);
+    solartz_view_ = std::make_unique<BoardView>(solartz_, state.files);
     study_view_ = std::make_unique<SolarezStudyView>(study_, state.files);
     help_view_ = std::make_unique<HelpView>(help_, state.files);
     iq_view_ = std::make_unique<SolarIqView>(iq_, state.files);
@@ -40,6 +42,7 @@ SkyloreApp::SkyloreApp(FileLocations files)
     host_.add(ScreenId::goodbye, goodbye_, *goodbye_view_);
     host_.add(ScreenId::about, about_, *about_view_);
     host_.add(ScreenId::board3, solarez_, *solarez_view_);
+    host_.add(ScreenId::board6, solartz_, *solartz_view_);
     host_.add(ScreenId::study, study_, *study_view_);
     host_.add(ScreenId::help, help_, *help_view_);
     host_.add(ScreenId::iq_test, iq_, *iq_view_);

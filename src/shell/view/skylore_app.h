@@ -11,6 +11,7 @@
 #include "shell/view/screen_host.h"
 #include "shell/welcome_form.h"
 #include "board3/solarez.h"
+#include "board6/solartz.h"
 #include "study/solarez_study.h"
 #include "shell/help_form.h"
 #include "iqtest/solar_iq.h"
@@ -65,6 +66,7 @@ private:
     GoodByeForm goodbye_;
     PlainScreen about_;
     Solarez solarez_;
+    Solartz solartz_;
     SolarezStudy study_;
     HelpForm help_;
     SolarIq iq_;
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<GoodByeView> goodbye_view_;
     std::unique_ptr<AboutView> about_view_;
     std::unique_ptr<BoardView> solarez_view_;
+    std::unique_ptr<BoardView> solartz_view_;
     std::unique_ptr<SolarezStudyView> study_view_;
     std::unique_ptr<HelpView> help_view_;
     std::unique_ptr<SolarIqView> iq_view_;

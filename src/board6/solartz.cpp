@@ -1,0 +1,621 @@
+#include "board6/solartz.h"
+
+#include <cmath>
+
+#include "scores/ranks.h"
+
+namespace skylore {
+
+const BoardRules Solartz::board_rules = {MenuScreen::board6, ScreenId::board6, 6, 12, 4, 194, {54, 234, 414}};
+
+namespace {
+
+struct TimeBonusRule {
+    float limit;
+    float factor;
+};
+
+TimeBonusRule time_bonus_rule(int level) {
+    switch (level) {
+        case 4: return {42, 1};
+        case 5: return {35, 1};
+        default: return {90, 0.33f};
+    }
+}
+
+int rounds_in_game(int subject) {
+    if (subject == 0) return 7;
+    return subject == 4 ? 1 : 2;
+}
+
+}  // namespace
+
+Solartz::Solartz(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds)
+    : MatchingBoard(board_rules, state, content, services, sounds) {
+    reset_controls();
+}
+
+void Solartz::place_card(int card) {
+    const std::size_t i = std::size_t(card);
+    const int left = 50 + 180 * (card % 4), top = 40 + 150 * (card / 4);
+    Frame& frame = Shape1[i];
+    frame = Frame{};
+    frame.left = left;
+    frame.top = top;
+    frame.width = 140;
+    frame.height = 141;
+    Frame& border = card_border_shape[i];
+    border.left = left + 4;
+    border.top = top + 4;
+    border.width = 131;
+    border.height = 132;
+    border.line_width = 7;
+    border.visible = true;
+    Control& panel = capsule_title_background[i];
+    panel.left = left + 8;
+    panel.top = top + 8;
+    panel.width = 123;
+    panel.height = 124;
+    panel.background = colours::black;
+    panel.visible = true;
+    send_to_back(panel);
+    Control& title = capsule_title[i];
+    title.left = left + 8;
+    title.top = top + 8;
+    title.width = 123;
+    title.height = 22;
+    title.visible = true;
+    Control& image = Image1[i];
+    image.left = left + 18;
+    image.top = top + 30;
+    image.width = 102;
+    image.height = 102;
+    image.visible = false;
+    picture_card[i] = false;
+    card_clickable[i] = true;
+}
+
+void Solartz::load() {
+    reset_controls();
+    state_.leaving_screen = false;
+    menu.refresh_checks();
+    set_subject_title_and_caption();
+    round_score = 0;
+    clock_running = true;
+    switch (state_.current_level) {
+        case 4: state_.game_mode = GameMode::clue_to_named_picture; break;
+        case 5: state_.game_mode = GameMode::clue_to_picture; break;
+        default: state_.game_mode = GameMode::clue_to_clue; break;
+    }
+    round_total = rounds_in_game(state_.current_subject);
+    instruction_label.text = is_level7() ? "Match the pair of clues that describe each object."
+                                         : "Match the clue to the picture using the mouse.";
+    instruction_label.visible = true;
+    // The caption must stay inside the board as it grows; it holds over the
+    // question just answered, as on the three-card board.
+    reward_top = 90;
+    reward.top = reward_top;
+    one_hundred_percent.left = 60;
+    one_hundred_percent.top = 100;
+    std::fill(pair_object.begin(), pair_object.end(), 0);
+    std::fill(card_order.begin(), card_order.end(), 0);
+    pairs_cleared = 0;
+    round_start_time = services_.clock.seconds_since_midnight();
+    pairs_done = 0;
+    wrong_count = 0;
+    pastindex = 0;
+    services_.random.seed(services_.clock.seconds_since_midnight());
+    ++state_.rounds_played;
+    write_status_labels();
+    if (state_.rounds_played == 1) {
+        rotation_subject = 1;
+        state_.object_used.fill(0);
+        subject_slot_used.fill(false);
+        pick_count = 0;
+        last_round = false;
+        subject_dealt_count = 0;
+    }
+    zany_label.left = 20;
+    zany_label.top = 24;
+    zany_q.left = 20;
+    zany_q.top = 70;
+    zany_e.left = 20;
+    zany_e.top = 370;
+    if (state_.current_subject == 0)
+        deal_everything();
+    else
+        deal_one_subject();
+    if (last_round) {
+        state_.object_used.fill(0);
+        subject_dealt_count = 0;
+    }
+    place_pairs();
+    choose_zany_object();
+    dress_cards();
+}
+
+void Solartz::draw_position(int slot, int n) {
+    int j;
+    do j = draw(services_.random, n);
+    while (subject_slot_used[std::size_t(j)]);
+    subject_slot_used[std::size_t(j)] = true;
+    subject_pick[std::size_t(slot)] = j;
+    ++subject_dealt_count;
+}
+
+// Pairs first_pair.. get the objects at the drawn positions 1..count of the
+// rotation subject.
+void Solartz::assign_picks(int count, int first_pair) {
+    int position = 0;
+    for (int o = 1; o <= content_.object_total; ++o) {
+        if (content_.object_subject[std::size_t(o)] != rotation_subject) continue;
+        ++position;
+        for (int m = 1; m <= count; ++m)
+            if (subject_pick[std::size_t(m)] == position) {
+                pair_object[std::size_t(first_pair + m - 1)] = o;
+                state_.object_used[std::size_t(o)] = 1;
+            }
+    }
+}
+
+void Solartz::deal_everything() {
+    int n = content_.subject_size[std::size_t(rotation_subject)];
+    for (int k = 1; k <= rules_.pairs; ++k) {
+        draw_position(k, n);
+        if (subject_dealt_count != n) continue;
+        subject_slot_used.fill(false);
+        assign_picks(k, 1);
+        if (++rotation_subject > content_.subject_total) {
+            // The last subject is done: the round is filled from subjects 1 to 4.
+            last_round = true;
+            state_.object_used.fill(0);
+            for (int m = 1; m <= k; ++m) state_.object_used[std::size_t(pair_object[std::size_t(m)])] = 1;
+            for (int m = k + 1; m <= rules_.pairs; ++m) {
+                int o;
+                do o = draw(services_.random, content_.object_total);
+                while (content_.object_subject[std::size_t(o)] == content_.subject_total ||
+                       state_.object_used[std::size_t(o)] != 0);
+                state_.object_used[std::size_t(o)] = 1;
+                pair_object[std::size_t(m)] = o;
+            }
+        } else {
+            subject_dealt_count = 0;
+            n = content_.subject_size[std::size_t(rotation_subject)];
+            for (int m = 1; m <= rules_.pairs - k; ++m) draw_position(m, n);
+            assign_picks(rules_.pairs - k, k + 1);
+        }
+        return;
+    }
+    assign_picks(rules_.pairs, 1);
+}
+
+void Solartz::dress_cards() {
+    const int level = state_.current_level;
+    for (int k = 1; k <= rules_.pairs; ++k) {
+        const std::size_t kk = std::size_t(k);
+        const int o = pair_object[kk];
+        const int count = content_.clue_count[std::size_t(o)];
+        const std::size_t a = std::size_t(pair_card_a[kk] - 1);
+        const std::size_t b = std::size_t(pair_card_b[kk] - 1);
+        pair_clue[kk] = draw(services_.random, count);
+        auto clue_face = [&](std::size_t card, int clue) {
+            capsule_title_background[card].background = colours::white;
+            Control& title = capsule_title[card];
+            bring_to_front(title);
+            title.height = 124;
+            title.centred = false;
+            title.font = "Times New Roman";
+            title.font_size = 10;
+            title.bold = false;
+            title.left = Shape1[card].left + 10;
+            title.width = 120;
+            title.text = content_.clue_text(clue, o);
+        };
+        if (level == 7) {
+            do {
+                pair_clue[kk] = draw(services_.random, count);
+                pair_second_clue[kk] = draw(services_.random, count);
+            } while (pair_clue[kk] == pair_second_clue[kk] && count > 1);
+            clue_face(a, pair_second_clue[kk]);
+        } else {
+            Control& title = capsule_title[a];
+            title.text = content_.object_name[std::size_t(o)];
+            title.centred = true;
+            title.bold = true;
+            title.font_size = name_font_size(o, 10);
+            if (level == 5) {
+                title.text.clear();
+                title.background = colours::black;
+            }
+            picture_card[a] = true;
+            Image1[a].text = picture_name(o);
+            Image1[a].visible = true;
+        }
+        clue_face(b, pair_clue[kk]);
+    }
+}
+
+void Solartz::on_card_click(int card) {
+    if (card < 0 || card >= rules_.cards) return;
+    const std::size_t i = std::size_t(card);
+    if (!card_clickable[i] || (!capsule_title[i].visible && !Image1[i].visible)) return;
+    if (!is_level7() && !zany_q.visible) {
+        for (std::size_t c = 0; c < std::size_t(rules_.cards); ++c)
+            if (picture_card[c] == picture_card[i]) card_clickable[c] = false;
+        card_clickable[i] = true;
+    }
+    if (zany_q.visible) return answer_zany(card);
+
+    if (marked(card)) {
+        if (pick_count == 0) return;
+        set_all_cards_clickable(true);
+        make_plain(card);
+        --pick_count;
+        return;
+    }
+    if (is_level7()) {
+        if (correct_choice[std::size_t(named_choice)].background == colours::green) clear_named_pair();
+        if (pairs_cleared < pairs_done) return;
+    }
+    if (marked_count() >= 2) {
+        take_off_blue_cards();
+        release_red_frames();
+    }
+    mark(card);
+    ++pick_count;
+    const std::string name = look_up(card);
+    if (pick_count != 2) {
+        past_stringz = name;
+        first_object = picked_object;
+        pastindex = card;
+        return;
+    }
+    pick_count = 0;
+    if (!is_level7()) set_all_cards_clickable(true);
+    if (name == past_stringz) {
+        if (is_level7())
+            matched_pair(card);
+        else
+            right_pair(card);
+        return;
+    }
+    wrong_answer();
+    for (int c : {card, pastindex}) {
+        Shape1[std::size_t(c)].line_drawn = true;
+        Shape1[std::size_t(c)].line_width = 6;
+        Shape1[std::size_t(c)].colour = colours::red;
+    }
+}
+
+void Solartz::wrong_answer() {
+    ++wrong_count;
+    error();
+    round_score -= 16;
+    game_total_score -= 16;
+    write_score_labels();
+}
+
+void Solartz::score_pair() {
+    ++pairs_done;
+    const int before = round_score;
+    round_score += 16;
+    if (before == 80) {
+        round_score = time_bonus + 100;
+        game_total_score += time_bonus + 20;
+        clock_running = false;
+    } else {
+        game_total_score += 16;
+    }
+    write_score_labels();
+}
+
+void Solartz::name_strip(int card, const std::string& name, const std::string& font, double size) {
+    const std::size_t i = std::size_t(card);
+    Control& title = capsule_title[i];
+    title.visible = true;
+    title.text = name;
+    title.has_background = true;
+    title.background = colours::white;
+    title.centred = true;
+    title.font = font;
+    title.font_size = size;
+    title.bold = true;
+    title.width = 123;
+    title.left = capsule_title_background[i].left;
+    title.height = 22;
+    capsule_title_background[i].background = colours::black;
+}
+
+void Solartz::right_pair(int card) {
+    praise();
+    instruction_label.visible = false;
+    score_pair();
+    const std::size_t i = std::size_t(card), p = std::size_t(pastindex);
+    const std::size_t picture = picture_card[i] ? i : p;
+    const std::size_t clue = picture_card[i] ? p : i;
+    const std::string name = content_.object_name[std::size_t(picked_object)];
+    const Control& strip = capsule_title[picture];
+    name_strip(int(clue), name, strip.font, strip.font_size);
+    capsule_title[picture].text = name;
+    capsule_title[picture].background = colours::white;
+    for (std::size_t c : {clue, picture}) {
+        Image1[c].text = picture_name(picked_object);
+        Image1[c].visible = true;
+        bring_to_front(Image1[c]);
+    }
+}
+
+void Solartz::matched_pair(int card) {
+    praise();
+    instruction_label.visible = false;
+    set_all_cards_clickable(false);
+    instruction_label.text = "Now click on correct choice.";
+    instruction_label.visible = true;
+    choice_group = 1;
+    for (int k = 4; k <= 6; ++k)
+        if (pair_object[std::size_t(k)] == picked_object) choice_group = 2;
+    const int first_pair = choice_group == 1 ? 1 : 4;
+    const Frame& frame = Shape1[std::size_t(card)];
+    for (std::size_t j = 0; j < 3; ++j) {
+        Control& label = correct_choice[j];
+        label.text = content_.object_name[std::size_t(pair_object[std::size_t(first_pair) + j])];
+        label.left = frame.left + 14;
+        label.top = frame.top + frame.height - 100 + 30 * int(j);
+        label.visible = true;
+        bring_to_front(label);
+    }
+    matched_card = card;
+    for (int c : {card, pastindex}) {
+        Image1[std::size_t(c)].text = picture_name(picked_object);
+        bring_to_front(Image1[std::size_t(c)]);
+    }
+    capsule_title[std::size_t(card)].centred = true;
+}
+
+void Solartz::on_choice_click(int label) {
+    if (label < 0 || label > 2 || !correct_choice[std::size_t(label)].visible) return;
+    Control& choice = correct_choice[std::size_t(label)];
+    instruction_label.visible = false;
+    const std::string& right_name = content_.object_name[std::size_t(picked_object)];
+    if (choice.text != right_name) {
+        wrong_answer();
+        choice.background = colours::red;
+        instruction_label.text = "Oops! Wrong answer! Try again.";
+        instruction_label.visible = true;
+        return;
+    }
+    set_all_cards_clickable(true);
+    praise();
+    score_pair();
+    for (int c : {matched_card, pastindex}) {
+        Image1[std::size_t(c)].visible = true;
+        bring_to_front(Image1[std::size_t(c)]);
+    }
+    name_strip(pastindex, right_name, "Arial", name_font_size(picked_object, 10));
+    const Control& copied = capsule_title[std::size_t(pastindex)];
+    name_strip(matched_card, right_name, copied.font, copied.font_size);
+    for (Control& other : correct_choice) {
+        other.background = colours::white;
+        other.visible = false;
+    }
+    choice.background = colours::green;
+    named_choice = label;
+}
+
+void Solartz::clear_named_pair() {
+    for (Control& choice : correct_choice) {
+        choice.visible = false;
+        choice.background = colours::light_cyan;
+    }
+    ++pairs_cleared;
+    take_off_blue_cards();
+}
+
+void Solartz::on_timer2() {
+    if (one_hundred_percent.visible || CONTINUE_COMMAND.text == "Continue" || zany_q.visible) return;
+    const TimeBonusRule rule = time_bonus_rule(state_.current_level);
+    clock_step(rule.limit, rule.factor);
+    if (pairs_done != 7) return;
+    pairs_done = 8;
+    if (play_again_command.text == "Show Scores Summary") {
+        GAME_OVER.visible = true;
+        bring_to_front(GAME_OVER);
+        animation_ticks = 0;
+        return;
+    }
+    lay_out_review();
+}
+
+void Solartz::on_timer1() {
+    if (reward.visible) {
+        if (reward.font_size < 40) {
+            animation_ticks = 0;
+            reward.font_size *= 1.5;
+        } else {
+            if (++animation_ticks < 20) return;
+            reward.visible = false;
+            reward.font_size = 10;
+            reward.top = reward_top;
+        }
+    }
+    if (GAME_OVER.visible) {
+        if (++animation_ticks < 40) return;
+        GAME_OVER.visible = false;
+        play_again_command.visible = true;
+        lay_out_review();
+    }
+    if (one_hundred_percent.visible) {
+        if (++animation_ticks < 20) return;
+        one_hundred_percent.visible = false;
+        show_zany_question();
+    }
+    if (pairs_done >= 7) return;
+    if (is_level7()) {
+        if (correct_choice[std::size_t(named_choice)].background == colours::green) {
+            if (++pause_ticks < 10) return;
+            pause_ticks = 0;
+            clear_named_pair();
+        }
+        if (pairs_done == 6 && pairs_cleared == 6) {
+            if (++pause_ticks < 10) return;
+            pause_ticks = 0;
+            return round_end();
+        }
+        if (marked_count() < 2) return;
+        if (++marked_ticks < 20) return;
+        marked_ticks = 0;
+        release_red_frames();
+        return;
+    }
+    if (pairs_done == 6) {
+        if (++pause_ticks < 10) return;
+        pause_ticks = 0;
+        return round_end();
+    }
+    if (marked_count() < 2) return;
+    if (++marked_ticks < 20) return;
+    marked_ticks = 0;
+    take_off_blue_cards();
+    release_red_frames();
+}
+
+void Solartz::round_end() {
+    for (int c = 0; c < rules_.cards; ++c) take_off(c);
+    const int percent = divide_rounded(100 * 6, 6 + wrong_count);
+    pairs_done = 7;
+    if (percent > 99) {
+        animation_ticks = 0;
+        one_hundred_percent.visible = true;
+        bring_to_front(one_hundred_percent);
+        if (state_.sound_on) sounds_.play_applause_sound();
+    } else {
+        show_zany_question();
+    }
+    play_again_command.visible = false;
+    if (last_round) play_again_command.text = "Show Scores Summary";
+}
+
+void Solartz::on_continue() {
+    if (CONTINUE_COMMAND.visible) continue_after_zany();
+}
+
+void Solartz::lay_out_review() {
+    for (int e = 0; e < 6; ++e) {
+        const std::size_t i = std::size_t(e);
+        const std::size_t k = i + 1;
+        const int o = pair_object[k];
+        Frame& box = Shape1[i];
+        box.width = 250;
+        box.height = 135;
+        box.filled = true;
+        box.fill = colours::white;
+        box.line_drawn = false;
+        box.visible = true;
+        box.left = e < 3 ? 88 : 440;
+        box.top = 40 + 150 * (e % 3);
+
+        command_facts[i].visible = true;
+        Control& name = capsule_title[i];
+        name.text = content_.object_name[std::size_t(o)];
+        name.font = "Arial";
+        name.font_size = name_font_size(o, 10);
+        name.bold = true;
+        name.centred = true;
+        name.height = 24;
+        name.width = 123;
+        name.left = box.left;
+        name.top = box.top;
+        name.has_background = false;
+        name.visible = true;
+        bring_to_front(name);
+        card_clickable[i] = false;
+
+        Control& image = Image1[i];
+        image.text = picture_name(o);
+        image.width = 100;
+        image.height = 100;
+        image.left = box.left + 4;
+        image.top = name.top + 30;
+        image.visible = true;
+        bring_to_front(image);
+
+        Control& clue = capsule_title[i + 6];
+        const Clue& dealt = content_.clues[std::size_t(o)][std::size_t(pair_clue[k])];
+        clue.text = dealt.text;
+        clue.height = 123;
+        clue.width = box.width - 123;
+        clue.top = name.top;
+        clue.left = name.left + name.width;
+        clue.font = "Arial";
+        clue.bold = true;
+        clue.font_size = 8;
+        clue.centred = false;
+        clue.has_background = false;
+        clue.visible = true;
+        bring_to_front(clue);
+        card_clickable[i + 6] = false;
+        review_paragraph[i] = dealt.paragraph;
+        review_sentence[i] = dealt.sentence;
+
+        Control& button = command_facts[i];
+        button.top = int(std::lround(box.top + box.height - 26.4));
+        button.left = box.left + box.width - 66;
+    }
+}
+
+void Solartz::on_essay(int button) {
+    if (button < 0 || button > 5 || !command_facts[std::size_t(button)].visible) return;
+    EssayBox& box = fact_list_rich[0];
+    box.height = 3 * 135;
+    box.top = 40 + 30;
+    box.width = 355;
+    box.right_margin = box.width - 20;
+    box.left = 88 - 20;
+    fact_list_background.width = 363;
+    fact_list_background.top = 40 - 1;
+    fact_list_background.height = box.height + 33;
+    fact_list_background.left = box.left - 8;
+    fact_list_background.visible = true;
+    fact_list_background.filled = true;
+    fact_list_background.fill = colours::white;
+    fact_list_background.line_drawn = true;
+    fact_list_background.line_width = 1;
+    bring_to_front(fact_list_background);
+    Command_off.left = box.left + 140;
+    Command_off.top = 45;
+    bring_to_front(box);
+    bring_to_front(Command_off);
+    Command_off.visible = true;
+    box.visible = true;
+
+    essay_object = pair_object[std::size_t(button + 1)];
+    const EssayText essay = load_essay(essay_object, state_.files.data_dir);
+    ClueRange range;
+    int paragraph = 0;
+    if (!is_level7()) {
+        paragraph = review_paragraph[std::size_t(button)];
+        range = clue_range(essay, paragraph, review_sentence[std::size_t(button)]);
+    }
+    box.text = essay.display_text;
+    box.bold = {range};
+    box.caret = range.paragraph_start > 0
+                    ? range.paragraph_start + int(essay.paragraphs[std::size_t(paragraph)].size())
+                    : 0;
+}
+
+void Solartz::on_go_back() {
+    fact_list_rich[0].text.clear();
+    fact_list_rich[0].visible = false;
+    fact_list_background.visible = false;
+    Command_off.visible = false;
+}
+
+void Solartz::on_play_again() {
+    if (!play_again_command.visible) return;
+    if (play_again_command.text == "Show Scores Summary")
+        end_game();
+    else
+        next_round();
+}
+
+}  // namespace skylore
