@@ -29,6 +29,72 @@ MatchingBoard::MatchingBoard(const BoardRules& rules, AppState& state, const Con
 
 bool MatchingBoard::close_requested() { return confirm_close(state_, services_); }
 
+namespace {
+
+GameMode game_mode_of(int level) {
+    switch (level) {
+        case 1: return GameMode::picture_to_name;
+        case 2: case 4: return GameMode::clue_to_named_picture;
+        case 3: case 5: return GameMode::clue_to_picture;
+        default: return GameMode::clue_to_clue;
+    }
+}
+
+const char* instruction_of(int level) {
+    switch (level) {
+        case 1: return "Match the picture to its name using the mouse.";
+        case 6: case 7: return "Match the pair of clues that describe each object.";
+        default: return "Match the clue to the picture using the mouse.";
+    }
+}
+
+}  // namespace
+
+void MatchingBoard::load() {
+    reset_controls();
+    state_.leaving_screen = false;
+    menu.refresh_checks();
+    set_subject_title_and_caption();
+    state_.game_mode = game_mode_of(state_.current_level);
+    round_score = 0;
+    clock_running = true;
+    const int subject = state_.current_subject;
+    round_total = rules_.rounds[subject == 0 ? 0 : subject == 4 ? 1 : 2];
+    instruction_label.text = instruction_of(state_.current_level);
+    instruction_label.visible = rules_.instruction_every_round || state_.rounds_played == 0;
+    one_hundred_percent.left = 60;
+    one_hundred_percent.top = 100;
+    std::fill(pair_object.begin(), pair_object.end(), 0);
+    std::fill(card_order.begin(), card_order.end(), 0);
+    pairs_cleared = 0;
+    round_start_time = services_.clock.seconds_since_midnight();
+    pairs_done = 0;
+    wrong_count = 0;
+    pastindex = 0;
+    services_.random.seed(services_.clock.seconds_since_midnight());
+    ++state_.rounds_played;
+    write_status_labels();
+    if (state_.rounds_played == 1) {
+        rotation_subject = 1;
+        previous_rotation_subject = 1;
+        state_.object_used.fill(0);
+        subject_slot_used.fill(false);
+        pick_count = 0;
+        last_round = false;
+        subject_dealt_count = 0;
+    }
+    zany_label.left = 20;
+    zany_label.top = 24;
+    zany_q.left = 20;
+    zany_q.top = 70;
+    zany_e.left = 20;
+    zany_e.top = 370;
+    deal_objects();
+    place_pairs();
+    choose_zany_object();
+    dress_cards();
+}
+
 void MatchingBoard::reset_controls() {
     z_counter_ = 0;
     const std::size_t cards = std::size_t(rules_.cards);
@@ -98,6 +164,7 @@ void MatchingBoard::reset_controls() {
     reward = Control{};
     reward.text = "!!!   CORRECT   !!!";
     reward.font_size = 10;
+    reward.top = reward_top;
     reward.centred = true;
     reward.has_background = true;
     reward.background = colours::magenta;
@@ -372,10 +439,8 @@ void MatchingBoard::answer_zany(int card) {
             capsule_title[i].visible = Image1[i].visible = capsule_title_background[i].visible = false;
             card_border_shape[i].visible = false;
         }
-        // The caption grows where it can be seen: centred across the board,
-        // over the question just answered, clear of the circled card.
         reward.font_size = 10;
-        reward.top = 90;
+        reward.top = reward_top;
         reward.visible = true;
         bring_to_front(reward);
         praise();
@@ -436,6 +501,232 @@ void MatchingBoard::end_game() {
     state_.object_used.fill(0);
     play_again_command.text.clear();
     move_to(ScreenId::score_summary, state_, services_.navigator);
+}
+
+void MatchingBoard::on_card_click(int card) {
+    const std::size_t parts = card_clickable.size();
+    if (card < 0 || std::size_t(card) >= parts) return;
+    const std::size_t i = std::size_t(card);
+    if (!card_clickable[i] || (!capsule_title[i].visible && !Image1[i].visible)) return;
+    // Once one card of a pair is picked, only cards of the other kind can follow.
+    if (!naming_level() && !zany_q.visible) {
+        for (std::size_t c = 0; c < std::size_t(rules_.cards); ++c)
+            if (picture_card[c] == picture_card[i]) card_clickable[c] = false;
+        card_clickable[i] = true;
+    }
+    if (zany_q.visible) return answer_zany(card);
+    if (card >= rules_.cards) return;
+
+    if (rules_.draw_frame_on_click) Shape1[i].line_drawn = true;
+    if (marked(card)) {
+        if (pick_count == 0) return;
+        make_plain(card);
+        set_all_cards_clickable(true);
+        --pick_count;
+        return;
+    }
+    if (naming_level()) {
+        if (correct_choice[std::size_t(named_choice)].background == colours::green) clear_named_pair();
+        if (pairs_cleared < pairs_done) return;
+    }
+    if (marked_count() >= 2) {
+        take_off_blue_cards();
+        release_red_frames();
+    }
+    mark(card);
+    ++pick_count;
+    const std::string name = look_up(card);
+    if (pick_count != 2) {
+        past_stringz = name;
+        first_object = picked_object;
+        pastindex = card;
+        return;
+    }
+    pick_count = 0;
+    if (!naming_level()) set_all_cards_clickable(true);
+    if (name == past_stringz) {
+        if (naming_level()) return match_pair(card);
+        praise();
+        instruction_label.visible = false;
+        score_pair();
+        return show_right_pair(card);
+    }
+    wrong_answer();
+    for (int c : {card, pastindex}) {
+        Shape1[std::size_t(c)].line_drawn = true;
+        Shape1[std::size_t(c)].line_width = 6;
+        Shape1[std::size_t(c)].colour = colours::red;
+    }
+}
+
+void MatchingBoard::wrong_answer() {
+    ++wrong_count;
+    error();
+    round_score -= rules_.points;
+    game_total_score -= rules_.points;
+    write_score_labels();
+}
+
+void MatchingBoard::score_pair() {
+    ++pairs_done;
+    const int before = round_score;
+    // The last pair of a round without a wrong answer turns the round into
+    // 100 points plus the time bonus, and stops the clock.
+    if (before == rules_.points * (rules_.pairs - 1)) {
+        round_score = time_bonus + 100;
+        game_total_score += time_bonus + 100 - before;
+        clock_running = false;
+    } else {
+        round_score += rules_.points;
+        game_total_score += rules_.points;
+    }
+    write_score_labels();
+}
+
+void MatchingBoard::match_pair(int card) {
+    if (rules_.praise_on_match) praise();
+    instruction_label.visible = false;
+    set_all_cards_clickable(false);
+    instruction_label.text = "Now click on correct choice.";
+    instruction_label.visible = true;
+    // The names offered are those of the three pairs among which the right one is.
+    choice_group = 1;
+    for (int k = 4; k <= rules_.pairs; ++k)
+        if (pair_object[std::size_t(k)] == picked_object) choice_group = 2;
+    const int first_pair = choice_group == 1 ? 1 : 4;
+    const Frame& frame = Shape1[std::size_t(card)];
+    for (std::size_t j = 0; j < 3; ++j) {
+        Control& label = correct_choice[j];
+        label.text = content_.object_name[std::size_t(pair_object[std::size_t(first_pair) + j])];
+        label.left = frame.left + 14;
+        label.top = frame.top + frame.height - 100 + 30 * int(j);
+        label.visible = true;
+        bring_to_front(label);
+    }
+    matched_card = card;
+    for (int c : {card, pastindex}) {
+        Image1[std::size_t(c)].text = picture_name(picked_object);
+        bring_to_front(Image1[std::size_t(c)]);
+    }
+    capsule_title[std::size_t(card)].centred = true;
+}
+
+void MatchingBoard::on_choice_click(int label) {
+    if (label < 0 || label > 2 || !correct_choice[std::size_t(label)].visible) return;
+    Control& choice = correct_choice[std::size_t(label)];
+    instruction_label.visible = false;
+    if (choice.text != content_.object_name[std::size_t(picked_object)]) {
+        wrong_answer();
+        choice.background = colours::red;
+        instruction_label.text = "Oops! Wrong answer! Try again.";
+        instruction_label.visible = true;
+        if (rules_.beep_on_wrong_name) sounds_.beep();
+        return;
+    }
+    set_all_cards_clickable(true);
+    praise();
+    score_pair();
+    for (int c : {matched_card, pastindex}) Image1[std::size_t(c)].visible = true;
+    show_named_pair();
+    for (Control& other : correct_choice) {
+        other.background = colours::white;
+        other.visible = false;
+    }
+    // The green label is the sign that the named pair waits to leave the board.
+    choice.visible = true;
+    choice.background = colours::green;
+    named_choice = label;
+}
+
+void MatchingBoard::clear_named_pair() {
+    for (Control& choice : correct_choice) {
+        choice.visible = false;
+        choice.background = colours::light_cyan;
+    }
+    ++pairs_cleared;
+    take_off_blue_cards();
+}
+
+void MatchingBoard::on_timer2() {
+    if (one_hundred_percent.visible || CONTINUE_COMMAND.text == "Continue" || zany_q.visible) return;
+    const TimeBonusRule rule = time_bonus_rule();
+    clock_step(rule.limit, rule.factor);
+    if (pairs_done == rules_.pairs + 1) start_review();
+}
+
+void MatchingBoard::on_timer1() {
+    // The banners first: while one holds, nothing else in the tick runs.
+    if (reward.visible) {
+        if (reward.font_size < 40) {
+            animation_ticks = 0;
+            reward.font_size *= 1.5;
+        } else {
+            if (++animation_ticks < 20) return;
+            reward.visible = false;
+            reward.font_size = 10;
+            reward.top = reward_top;
+        }
+    }
+    if (GAME_OVER.visible) {
+        if (++animation_ticks < 40) return;
+        GAME_OVER.visible = false;
+        play_again_command.visible = true;
+        lay_out_review();
+        if (game_over_ends_tick()) return;
+    }
+    if (one_hundred_percent.visible) {
+        if (++animation_ticks < 20) return;
+        one_hundred_percent.visible = false;
+        show_zany_question();
+    }
+    if (pairs_done > rules_.pairs) return;
+    if (naming_level() && correct_choice[std::size_t(named_choice)].background == colours::green) {
+        if (++pause_ticks < 10) return;
+        pause_ticks = 0;
+        clear_named_pair();
+    }
+    if (pairs_done == rules_.pairs && (!naming_level() || pairs_cleared == rules_.pairs)) {
+        if (++pause_ticks < 10) return;
+        pause_ticks = 0;
+        return round_end();
+    }
+    // A judged pair leaves the board after two seconds (a named pair has left already).
+    if (marked_count() < 2) return;
+    if (++marked_ticks < 20) return;
+    marked_ticks = 0;
+    if (!naming_level()) take_off_blue_cards();
+    release_red_frames();
+}
+
+void MatchingBoard::round_end() {
+    for (int c = 0; c < rules_.cards; ++c) take_off(c);
+    const int percent = divide_rounded(100 * pairs_done, pairs_done + wrong_count);
+    pairs_done = rules_.pairs + 1;
+    if (percent > 99) {
+        animation_ticks = 0;
+        one_hundred_percent.visible = true;
+        bring_to_front(one_hundred_percent);
+        if (state_.sound_on) sounds_.play_applause_sound();
+    } else {
+        show_zany_question();
+    }
+    play_again_command.visible = false;
+    if (last_round) play_again_command.text = "Show Scores Summary";
+}
+
+void MatchingBoard::on_play_again() {
+    if (!play_again_command.visible) return;
+    if (play_again_command.text == "Show Scores Summary")
+        end_game();
+    else
+        next_round();
+}
+
+void MatchingBoard::on_go_back() {
+    fact_list_rich[0].text.clear();
+    fact_list_rich[0].visible = false;
+    fact_list_background.visible = false;
+    Command_off.visible = false;
 }
 
 }  // namespace skylore

@@ -22,6 +22,17 @@ struct BoardRules {
     int zany_first_card;  // index of the first zany card
     int zany_card_top;    // top of the zany cards' borders
     std::array<int, 3> zany_card_lefts;
+    int points;                // a right pair's points, and a wrong answer's cost
+    bool draw_frame_on_click;  // a click draws the card's frame line before anything else
+    bool praise_on_match;      // the naming levels praise a matched pair before its naming
+    bool beep_on_wrong_name;   // a wrong name also sounds the warning beep
+    bool instruction_every_round;  // otherwise only in a game's first round
+    std::array<int, 3> rounds;     // rounds of a game: over Everything, subject 4, the others
+};
+
+struct TimeBonusRule {
+    float limit;   // seconds after which no bonus is left
+    float factor;  // bonus points a second before the limit
 };
 
 // The family of the two matching boards: the fields they share, the controls
@@ -32,17 +43,19 @@ public:
     MatchingBoard(const BoardRules& rules, AppState& state, const ContentDatabase& content, Services& services,
                   SoundEffects& sounds);
 
+    // The round set-up: the board opens anew for every round.
+    void load() final;
     bool close_requested() override;
 
     // The board's events, as the view forwards them.
-    virtual void on_card_click(int card) = 0;
-    virtual void on_choice_click(int label) = 0;
-    virtual void on_timer1() = 0;
-    virtual void on_timer2() = 0;
+    void on_card_click(int card);
+    void on_choice_click(int label);
+    void on_timer1();
+    void on_timer2();
     virtual void on_continue() = 0;
-    virtual void on_play_again() = 0;
+    void on_play_again();
     virtual void on_essay(int button) = 0;
-    virtual void on_go_back() = 0;
+    void on_go_back();
 
     const BoardRules& rules() const { return rules_; }
 
@@ -61,6 +74,10 @@ public:
     std::string past_stringz;
     int picked_object = 0, first_object = 0;
     int matched_card = 0, named_choice = 0;
+    int choice_group = 1;  // the pairs whose names the naming step offers: 1 (pairs 1-3) or 2 (pairs 4-6)
+    // The reward caption grows where it can be seen: centred across the board
+    // over the question just answered, clear of the circled card.
+    int reward_top = 90;
     int marked_ticks = 0, pause_ticks = 0, animation_ticks = 0;
     int game_total_score = 0;
     int average_score = 0;
@@ -140,7 +157,27 @@ protected:
 
     // Returns every control to its look at the start of a round.
     void reset_controls();
+
+    // --- What each board does its own way ---
     virtual void place_card(int card) = 0;
+    // Chooses the round's objects (the deal of cards and clues is shared).
+    virtual void deal_objects() = 0;
+    virtual void dress_cards() = 0;
+    virtual TimeBonusRule time_bonus_rule() const = 0;
+    // The look of a right pair, and of a named pair.
+    virtual void show_right_pair(int card) = 0;
+    virtual void show_named_pair() = 0;
+    virtual void start_review() = 0;
+    virtual void lay_out_review() = 0;
+    // Whether the end of "Game Over" ends the timer's tick.
+    virtual bool game_over_ends_tick() const { return false; }
+    bool naming_level() const { return state_.current_level == 6 || state_.current_level == 7; }
+
+    void wrong_answer();
+    void score_pair();
+    void match_pair(int card);
+    void clear_named_pair();
+    void round_end();
 
     const BoardRules& rules_;
     AppState& state_;

@@ -2,34 +2,24 @@
 
 #include <cmath>
 
-#include "scores/ranks.h"
 
 namespace skylore {
 
-const BoardRules Solarez::board_rules = {MenuScreen::board3, ScreenId::board3, 3, 6, 4, 194, {54, 234, 414}};
+const BoardRules Solarez::board_rules = {MenuScreen::board3, ScreenId::board3, 3, 6, 4, 194, {54, 234, 414},
+                                         33, true, false, true, false, {14, 2, 3}};
 
 namespace {
 
 constexpr int frame_left[6] = {66, 304, 542, 66, 304, 542};
 constexpr int frame_top[6] = {40, 40, 40, 266, 266, 266};
 
-struct TimeBonusRule {
-    float limit;
-    float factor;
-};
-
-TimeBonusRule time_bonus_rule(int level) {
+TimeBonusRule time_bonus_rule_of(int level) {
     switch (level) {
         case 1: return {15, 3};
         case 2: return {28, 2};
         case 3: return {23, 2};
         default: return {25, 2};
     }
-}
-
-int rounds_in_game(int subject) {
-    if (subject == 0) return 14;
-    return subject == 4 ? 2 : 3;
 }
 
 }  // namespace
@@ -74,57 +64,6 @@ void Solarez::place_card(int card) {
     image.height = 149;
     image.visible = false;
     picture_card[i] = false;
-}
-
-void Solarez::load() {
-    reset_controls();
-    state_.leaving_screen = false;
-    menu.refresh_checks();
-    set_subject_title_and_caption();
-    switch (state_.current_level) {
-        case 1: state_.game_mode = GameMode::picture_to_name; break;
-        case 2: state_.game_mode = GameMode::clue_to_named_picture; break;
-        case 3: state_.game_mode = GameMode::clue_to_picture; break;
-        default: state_.game_mode = GameMode::clue_to_clue; break;
-    }
-    round_score = 0;
-    clock_running = true;
-    round_total = rounds_in_game(state_.current_subject);
-    instruction_label.text = state_.current_level == 1   ? "Match the picture to its name using the mouse."
-                             : state_.current_level == 6 ? "Match the pair of clues that describe each object."
-                                                         : "Match the clue to the picture using the mouse.";
-    instruction_label.visible = state_.rounds_played == 0;
-    one_hundred_percent.left = 60;
-    one_hundred_percent.top = 100;
-    std::fill(pair_object.begin(), pair_object.end(), 0);
-    std::fill(card_order.begin(), card_order.end(), 0);
-    pairs_cleared = 0;
-    round_start_time = services_.clock.seconds_since_midnight();
-    pairs_done = 0;
-    wrong_count = 0;
-    pastindex = 0;
-    services_.random.seed(services_.clock.seconds_since_midnight());
-    ++state_.rounds_played;
-    write_status_labels();
-    if (state_.rounds_played == 1) {
-        rotation_subject = 1;
-        previous_rotation_subject = 1;
-        state_.object_used.fill(0);
-        subject_slot_used.fill(false);
-        pick_count = 0;
-        last_round = false;
-        subject_dealt_count = 0;
-    }
-    deal_objects();
-    place_pairs();
-    zany_label.left = 20;
-    zany_label.top = 24;
-    zany_q.left = 20;
-    zany_q.top = 70;
-    zany_e.left = 20;
-    zany_e.top = 370;
-    choose_zany_object();
-    dress_cards();
 }
 
 void Solarez::deal_objects() {
@@ -239,82 +178,9 @@ void Solarez::dress_cards() {
     }
 }
 
-void Solarez::on_card_click(int card) {
-    if (card < 0 || card > 6) return;
-    const std::size_t i = std::size_t(card);
-    if (!card_clickable[i] || (!capsule_title[i].visible && !Image1[i].visible)) return;
-    const int level = state_.current_level;
-    if (level != 6 && !zany_q.visible) {
-        for (std::size_t c = 0; c < 6; ++c)
-            if (picture_card[c] == picture_card[i]) card_clickable[c] = false;
-        card_clickable[i] = true;
-    }
-    if (zany_q.visible) return answer_zany(card);
-    if (card > 5) return;
+TimeBonusRule Solarez::time_bonus_rule() const { return time_bonus_rule_of(state_.current_level); }
 
-    Shape1[i].line_drawn = true;
-    if (marked(card)) {
-        if (pick_count == 0) return;
-        make_plain(card);
-        set_all_cards_clickable(true);
-        --pick_count;
-        return;
-    }
-    if (level == 6) {
-        if (correct_choice[std::size_t(named_choice)].background == colours::green) clear_named_pair();
-        if (pairs_cleared < pairs_done) return;
-    }
-    if (marked_count() > 1) {
-        take_off_blue_cards();
-        release_red_frames();
-    }
-    mark(card);
-    ++pick_count;
-    const std::string name = look_up(card);
-    if (pick_count != 2) {
-        past_stringz = name;
-        first_object = picked_object;
-        pastindex = card;
-        return;
-    }
-    pick_count = 0;
-    if (level != 6) set_all_cards_clickable(true);
-    if (name == past_stringz) {
-        if (level == 6)
-            matched_pair(card);
-        else
-            right_pair(card);
-        return;
-    }
-    error();
-    ++wrong_count;
-    round_score -= 33;
-    game_total_score -= 33;
-    write_score_labels();
-    for (int c : {card, pastindex}) {
-        Shape1[std::size_t(c)].line_drawn = true;
-        Shape1[std::size_t(c)].line_width = 6;
-        Shape1[std::size_t(c)].colour = colours::red;
-    }
-}
-
-void Solarez::score_pair() {
-    if (round_score == 66) {
-        round_score = time_bonus + 100;
-        game_total_score += time_bonus + 34;
-        clock_running = false;
-    } else {
-        round_score += 33;
-        game_total_score += 33;
-    }
-    write_score_labels();
-}
-
-void Solarez::right_pair(int card) {
-    praise();
-    instruction_label.visible = false;
-    ++pairs_done;
-    score_pair();
+void Solarez::show_right_pair(int card) {
     const std::size_t i = std::size_t(card), p = std::size_t(pastindex);
     const std::string name = content_.object_name[std::size_t(picked_object)];
     // The name takes the size of the card whose text was already a name.
@@ -335,149 +201,15 @@ void Solarez::right_pair(int card) {
     }
 }
 
-void Solarez::matched_pair(int card) {
-    instruction_label.visible = false;
-    set_all_cards_clickable(false);
-    instruction_label.text = "Now click on correct choice.";
-    instruction_label.visible = true;
-    const Frame& frame = Shape1[std::size_t(card)];
-    for (std::size_t j = 0; j < 3; ++j) {
-        Control& label = correct_choice[j];
-        label.text = content_.object_name[std::size_t(pair_object[j + 1])];
-        label.left = frame.left + 14;
-        label.top = frame.top + frame.height - 100 + 30 * int(j);
-        label.visible = true;
-        bring_to_front(label);
-    }
-    matched_card = card;
-    for (int c : {card, pastindex}) {
-        Image1[std::size_t(c)].text = picture_name(picked_object);
-        bring_to_front(Image1[std::size_t(c)]);
-    }
-    capsule_title[std::size_t(card)].centred = true;
-}
-
-void Solarez::on_choice_click(int label) {
-    if (label < 0 || label > 2 || !correct_choice[std::size_t(label)].visible) return;
-    Control& choice = correct_choice[std::size_t(label)];
-    instruction_label.visible = false;
-    const std::string& right_name = content_.object_name[std::size_t(picked_object)];
-    if (choice.text != right_name) {
-        ++wrong_count;
-        round_score -= 33;
-        game_total_score -= 33;
-        write_score_labels();
-        choice.background = colours::red;
-        instruction_label.text = "Oops! Wrong answer! Try again.";
-        instruction_label.visible = true;
-        error();
-        sounds_.beep();
-        return;
-    }
-    set_all_cards_clickable(true);
-    praise();
-    ++pairs_done;
-    score_pair();
+void Solarez::show_named_pair() {
     for (int c : {matched_card, pastindex}) {
         Control& title = capsule_title[std::size_t(c)];
-        Image1[std::size_t(c)].visible = true;
-        title.text = right_name;
+        title.text = content_.object_name[std::size_t(picked_object)];
         title.centred = true;
         title.bold = true;
         title.font_size = 12;
         title.has_background = false;
     }
-    for (Control& other : correct_choice) {
-        other.background = colours::white;
-        other.visible = false;
-    }
-    choice.visible = true;
-    choice.background = colours::green;
-    named_choice = label;
-}
-
-void Solarez::clear_named_pair() {
-    for (Control& choice : correct_choice) {
-        choice.visible = false;
-        choice.background = colours::light_cyan;
-    }
-    ++pairs_cleared;
-    take_off_blue_cards();
-}
-
-void Solarez::on_timer2() {
-    if (one_hundred_percent.visible || CONTINUE_COMMAND.text == "Continue" || zany_q.visible) return;
-    const TimeBonusRule rule = time_bonus_rule(state_.current_level);
-    clock_step(rule.limit, rule.factor);
-    if (pairs_done == 4) start_review();
-}
-
-void Solarez::on_timer1() {
-    if (reward.visible) {
-        if (reward.font_size < 40) {
-            animation_ticks = 0;
-            reward.font_size *= 1.5;
-        } else {
-            if (++animation_ticks < 20) return;
-            reward.visible = false;
-            reward.font_size = 10;
-        }
-    }
-    if (GAME_OVER.visible) {
-        if (++animation_ticks < 40) return;
-        GAME_OVER.visible = false;
-        play_again_command.visible = true;
-        lay_out_review();
-        if (!is_level6()) return;
-    }
-    if (one_hundred_percent.visible) {
-        if (++animation_ticks < 20) return;
-        one_hundred_percent.visible = false;
-        show_zany_question();
-    }
-    if (pairs_done >= 4) return;
-    if (is_level6()) {
-        if (correct_choice[std::size_t(named_choice)].background == colours::green) {
-            if (++pause_ticks < 10) return;
-            pause_ticks = 0;
-            clear_named_pair();
-        }
-        if (pairs_done == 3 && pairs_cleared == 3) {
-            if (++pause_ticks < 10) return;
-            pause_ticks = 0;
-            return round_end();
-        }
-        if (marked_count() < 2) return;
-        if (++marked_ticks < 20) return;
-        marked_ticks = 0;
-        release_red_frames();
-        return;
-    }
-    if (pairs_done == 3) {
-        if (++pause_ticks < 10) return;
-        pause_ticks = 0;
-        return round_end();
-    }
-    if (marked_count() < 2) return;
-    if (++marked_ticks < 20) return;
-    marked_ticks = 0;
-    take_off_blue_cards();
-    release_red_frames();
-}
-
-void Solarez::round_end() {
-    for (int c = 0; c < rules_.cards; ++c) take_off(c);
-    const int percent = divide_rounded(100 * pairs_done, pairs_done + wrong_count);
-    pairs_done = 4;
-    if (percent > 99) {
-        animation_ticks = 0;
-        one_hundred_percent.visible = true;
-        bring_to_front(one_hundred_percent);
-        if (state_.sound_on) sounds_.play_applause_sound();
-    }
-    if (!one_hundred_percent.visible) show_zany_question();
-    play_again_command.visible = false;
-    if (last_round) play_again_command.text = "Show Scores Summary";
 }
 
 void Solarez::on_continue() {
@@ -692,20 +424,6 @@ void Solarez::on_essay(int button) {
     box.bold.clear();
     box.caret = 0;
     box.visible = true;
-}
-
-void Solarez::on_go_back() {
-    fact_list_rich[0].visible = false;
-    fact_list_background.visible = false;
-    Command_off.visible = false;
-}
-
-void Solarez::on_play_again() {
-    if (!play_again_command.visible) return;
-    if (play_again_command.text == "Show Scores Summary")
-        end_game();
-    else
-        next_round();
 }
 
 }  // namespace skylore

@@ -12,17 +12,8 @@ class Solarez : public MatchingBoard {
 public:
     Solarez(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds);
 
-    // The round set-up.
-    void load() override;
-
-    void on_card_click(int card) override;
-    void on_choice_click(int label) override;
-    void on_timer1() override;
-    void on_timer2() override;
     void on_continue() override;
-    void on_play_again() override;
     void on_essay(int button) override;
-    void on_go_back() override;
 
     std::array<int, 4> subject_pick{};
 
@@ -30,17 +21,16 @@ public:
 
 private:
     void place_card(int card) override;
-    void deal_objects();
-    void dress_cards();
+    void deal_objects() override;
+    void dress_cards() override;
     void whole_card_text(int card, const std::string& text);
 
-    void right_pair(int card);
-    void matched_pair(int card);
-    void score_pair();
-    void clear_named_pair();
-    void round_end();
-    void start_review();
-    void lay_out_review();
+    TimeBonusRule time_bonus_rule() const override;
+    void show_right_pair(int card) override;
+    void show_named_pair() override;
+    void start_review() override;
+    void lay_out_review() override;
+    bool game_over_ends_tick() const override { return !is_level6(); }
     void lay_out_columns();
     void lay_out_rows();
 

@@ -2,30 +2,20 @@
 
 #include <cmath>
 
-#include "scores/ranks.h"
 
 namespace skylore {
 
-const BoardRules Solartz::board_rules = {MenuScreen::board6, ScreenId::board6, 6, 12, 4, 194, {54, 234, 414}};
+const BoardRules Solartz::board_rules = {MenuScreen::board6, ScreenId::board6, 6, 12, 4, 194, {54, 234, 414},
+                                         16, false, true, false, true, {7, 1, 2}};
 
 namespace {
 
-struct TimeBonusRule {
-    float limit;
-    float factor;
-};
-
-TimeBonusRule time_bonus_rule(int level) {
+TimeBonusRule time_bonus_rule_of(int level) {
     switch (level) {
         case 4: return {42, 1};
         case 5: return {35, 1};
         default: return {90, 0.33f};
     }
-}
-
-int rounds_in_game(int subject) {
-    if (subject == 0) return 7;
-    return subject == 4 ? 1 : 2;
 }
 
 }  // namespace
@@ -75,65 +65,6 @@ void Solartz::place_card(int card) {
     card_clickable[i] = true;
 }
 
-void Solartz::load() {
-    reset_controls();
-    state_.leaving_screen = false;
-    menu.refresh_checks();
-    set_subject_title_and_caption();
-    round_score = 0;
-    clock_running = true;
-    switch (state_.current_level) {
-        case 4: state_.game_mode = GameMode::clue_to_named_picture; break;
-        case 5: state_.game_mode = GameMode::clue_to_picture; break;
-        default: state_.game_mode = GameMode::clue_to_clue; break;
-    }
-    round_total = rounds_in_game(state_.current_subject);
-    instruction_label.text = is_level7() ? "Match the pair of clues that describe each object."
-                                         : "Match the clue to the picture using the mouse.";
-    instruction_label.visible = true;
-    // The caption must stay inside the board as it grows; it holds over the
-    // question just answered, as on the three-card board.
-    reward_top = 90;
-    reward.top = reward_top;
-    one_hundred_percent.left = 60;
-    one_hundred_percent.top = 100;
-    std::fill(pair_object.begin(), pair_object.end(), 0);
-    std::fill(card_order.begin(), card_order.end(), 0);
-    pairs_cleared = 0;
-    round_start_time = services_.clock.seconds_since_midnight();
-    pairs_done = 0;
-    wrong_count = 0;
-    pastindex = 0;
-    services_.random.seed(services_.clock.seconds_since_midnight());
-    ++state_.rounds_played;
-    write_status_labels();
-    if (state_.rounds_played == 1) {
-        rotation_subject = 1;
-        state_.object_used.fill(0);
-        subject_slot_used.fill(false);
-        pick_count = 0;
-        last_round = false;
-        subject_dealt_count = 0;
-    }
-    zany_label.left = 20;
-    zany_label.top = 24;
-    zany_q.left = 20;
-    zany_q.top = 70;
-    zany_e.left = 20;
-    zany_e.top = 370;
-    if (state_.current_subject == 0)
-        deal_everything();
-    else
-        deal_one_subject();
-    if (last_round) {
-        state_.object_used.fill(0);
-        subject_dealt_count = 0;
-    }
-    place_pairs();
-    choose_zany_object();
-    dress_cards();
-}
-
 void Solartz::draw_position(int slot, int n) {
     int j;
     do j = draw(services_.random, n);
@@ -155,6 +86,17 @@ void Solartz::assign_picks(int count, int first_pair) {
                 pair_object[std::size_t(first_pair + m - 1)] = o;
                 state_.object_used[std::size_t(o)] = 1;
             }
+    }
+}
+
+void Solartz::deal_objects() {
+    if (state_.current_subject == 0)
+        deal_everything();
+    else
+        deal_one_subject();
+    if (last_round) {
+        state_.object_used.fill(0);
+        subject_dealt_count = 0;
     }
 }
 
@@ -235,80 +177,6 @@ void Solartz::dress_cards() {
     }
 }
 
-void Solartz::on_card_click(int card) {
-    if (card < 0 || card >= rules_.cards) return;
-    const std::size_t i = std::size_t(card);
-    if (!card_clickable[i] || (!capsule_title[i].visible && !Image1[i].visible)) return;
-    if (!is_level7() && !zany_q.visible) {
-        for (std::size_t c = 0; c < std::size_t(rules_.cards); ++c)
-            if (picture_card[c] == picture_card[i]) card_clickable[c] = false;
-        card_clickable[i] = true;
-    }
-    if (zany_q.visible) return answer_zany(card);
-
-    if (marked(card)) {
-        if (pick_count == 0) return;
-        set_all_cards_clickable(true);
-        make_plain(card);
-        --pick_count;
-        return;
-    }
-    if (is_level7()) {
-        if (correct_choice[std::size_t(named_choice)].background == colours::green) clear_named_pair();
-        if (pairs_cleared < pairs_done) return;
-    }
-    if (marked_count() >= 2) {
-        take_off_blue_cards();
-        release_red_frames();
-    }
-    mark(card);
-    ++pick_count;
-    const std::string name = look_up(card);
-    if (pick_count != 2) {
-        past_stringz = name;
-        first_object = picked_object;
-        pastindex = card;
-        return;
-    }
-    pick_count = 0;
-    if (!is_level7()) set_all_cards_clickable(true);
-    if (name == past_stringz) {
-        if (is_level7())
-            matched_pair(card);
-        else
-            right_pair(card);
-        return;
-    }
-    wrong_answer();
-    for (int c : {card, pastindex}) {
-        Shape1[std::size_t(c)].line_drawn = true;
-        Shape1[std::size_t(c)].line_width = 6;
-        Shape1[std::size_t(c)].colour = colours::red;
-    }
-}
-
-void Solartz::wrong_answer() {
-    ++wrong_count;
-    error();
-    round_score -= 16;
-    game_total_score -= 16;
-    write_score_labels();
-}
-
-void Solartz::score_pair() {
-    ++pairs_done;
-    const int before = round_score;
-    round_score += 16;
-    if (before == 80) {
-        round_score = time_bonus + 100;
-        game_total_score += time_bonus + 20;
-        clock_running = false;
-    } else {
-        game_total_score += 16;
-    }
-    write_score_labels();
-}
-
 void Solartz::name_strip(int card, const std::string& name, const std::string& font, double size) {
     const std::size_t i = std::size_t(card);
     Control& title = capsule_title[i];
@@ -326,10 +194,9 @@ void Solartz::name_strip(int card, const std::string& name, const std::string& f
     capsule_title_background[i].background = colours::black;
 }
 
-void Solartz::right_pair(int card) {
-    praise();
-    instruction_label.visible = false;
-    score_pair();
+TimeBonusRule Solartz::time_bonus_rule() const { return time_bonus_rule_of(state_.current_level); }
+
+void Solartz::show_right_pair(int card) {
     const std::size_t i = std::size_t(card), p = std::size_t(pastindex);
     const std::size_t picture = picture_card[i] ? i : p;
     const std::size_t clue = picture_card[i] ? p : i;
@@ -345,77 +212,7 @@ void Solartz::right_pair(int card) {
     }
 }
 
-void Solartz::matched_pair(int card) {
-    praise();
-    instruction_label.visible = false;
-    set_all_cards_clickable(false);
-    instruction_label.text = "Now click on correct choice.";
-    instruction_label.visible = true;
-    choice_group = 1;
-    for (int k = 4; k <= 6; ++k)
-        if (pair_object[std::size_t(k)] == picked_object) choice_group = 2;
-    const int first_pair = choice_group == 1 ? 1 : 4;
-    const Frame& frame = Shape1[std::size_t(card)];
-    for (std::size_t j = 0; j < 3; ++j) {
-        Control& label = correct_choice[j];
-        label.text = content_.object_name[std::size_t(pair_object[std::size_t(first_pair) + j])];
-        label.left = frame.left + 14;
-        label.top = frame.top + frame.height - 100 + 30 * int(j);
-        label.visible = true;
-        bring_to_front(label);
-    }
-    matched_card = card;
-    for (int c : {card, pastindex}) {
-        Image1[std::size_t(c)].text = picture_name(picked_object);
-        bring_to_front(Image1[std::size_t(c)]);
-    }
-    capsule_title[std::size_t(card)].centred = true;
-}
-
-void Solartz::on_choice_click(int label) {
-    if (label < 0 || label > 2 || !correct_choice[std::size_t(label)].visible) return;
-    Control& choice = correct_choice[std::size_t(label)];
-    instruction_label.visible = false;
-    const std::string& right_name = content_.object_name[std::size_t(picked_object)];
-    if (choice.text != right_name) {
-        wrong_answer();
-        choice.background = colours::red;
-        instruction_label.text = "Oops! Wrong answer! Try again.";
-        instruction_label.visible = true;
-        return;
-    }
-    set_all_cards_clickable(true);
-    praise();
-    score_pair();
-    for (int c : {matched_card, pastindex}) {
-        Image1[std::size_t(c)].visible = true;
-        bring_to_front(Image1[std::size_t(c)]);
-    }
-    name_strip(pastindex, right_name, "Arial", name_font_size(picked_object, 10));
-    const Control& copied = capsule_title[std::size_t(pastindex)];
-    name_strip(matched_card, right_name, copied.font, copied.font_size);
-    for (Control& other : correct_choice) {
-        other.background = colours::white;
-        other.visible = false;
-    }
-    choice.background = colours::green;
-    named_choice = label;
-}
-
-void Solartz::clear_named_pair() {
-    for (Control& choice : correct_choice) {
-        choice.visible = false;
-        choice.background = colours::light_cyan;
-    }
-    ++pairs_cleared;
-    take_off_blue_cards();
-}
-
-void Solartz::on_timer2() {
-    if (one_hundred_percent.visible || CONTINUE_COMMAND.text == "Continue" || zany_q.visible) return;
-    const TimeBonusRule rule = time_bonus_rule(state_.current_level);
-    clock_step(rule.limit, rule.factor);
-    if (pairs_done != 7) return;
+void Solartz::start_review() {
     pairs_done = 8;
     if (play_again_command.text == "Show Scores Summary") {
         GAME_OVER.visible = true;
@@ -426,73 +223,12 @@ void Solartz::on_timer2() {
     lay_out_review();
 }
 
-void Solartz::on_timer1() {
-    if (reward.visible) {
-        if (reward.font_size < 40) {
-            animation_ticks = 0;
-            reward.font_size *= 1.5;
-        } else {
-            if (++animation_ticks < 20) return;
-            reward.visible = false;
-            reward.font_size = 10;
-            reward.top = reward_top;
-        }
-    }
-    if (GAME_OVER.visible) {
-        if (++animation_ticks < 40) return;
-        GAME_OVER.visible = false;
-        play_again_command.visible = true;
-        lay_out_review();
-    }
-    if (one_hundred_percent.visible) {
-        if (++animation_ticks < 20) return;
-        one_hundred_percent.visible = false;
-        show_zany_question();
-    }
-    if (pairs_done >= 7) return;
-    if (is_level7()) {
-        if (correct_choice[std::size_t(named_choice)].background == colours::green) {
-            if (++pause_ticks < 10) return;
-            pause_ticks = 0;
-            clear_named_pair();
-        }
-        if (pairs_done == 6 && pairs_cleared == 6) {
-            if (++pause_ticks < 10) return;
-            pause_ticks = 0;
-            return round_end();
-        }
-        if (marked_count() < 2) return;
-        if (++marked_ticks < 20) return;
-        marked_ticks = 0;
-        release_red_frames();
-        return;
-    }
-    if (pairs_done == 6) {
-        if (++pause_ticks < 10) return;
-        pause_ticks = 0;
-        return round_end();
-    }
-    if (marked_count() < 2) return;
-    if (++marked_ticks < 20) return;
-    marked_ticks = 0;
-    take_off_blue_cards();
-    release_red_frames();
-}
-
-void Solartz::round_end() {
-    for (int c = 0; c < rules_.cards; ++c) take_off(c);
-    const int percent = divide_rounded(100 * 6, 6 + wrong_count);
-    pairs_done = 7;
-    if (percent > 99) {
-        animation_ticks = 0;
-        one_hundred_percent.visible = true;
-        bring_to_front(one_hundred_percent);
-        if (state_.sound_on) sounds_.play_applause_sound();
-    } else {
-        show_zany_question();
-    }
-    play_again_command.visible = false;
-    if (last_round) play_again_command.text = "Show Scores Summary";
+void Solartz::show_named_pair() {
+    const std::string& name = content_.object_name[std::size_t(picked_object)];
+    for (int c : {matched_card, pastindex}) bring_to_front(Image1[std::size_t(c)]);
+    name_strip(pastindex, name, "Arial", name_font_size(picked_object, 10));
+    const Control& copied = capsule_title[std::size_t(pastindex)];
+    name_strip(matched_card, name, copied.font, copied.font_size);
 }
 
 void Solartz::on_continue() {
@@ -601,21 +337,6 @@ void Solartz::on_essay(int button) {
     box.caret = range.paragraph_start > 0
                     ? range.paragraph_start + int(essay.paragraphs[std::size_t(paragraph)].size())
                     : 0;
-}
-
-void Solartz::on_go_back() {
-    fact_list_rich[0].text.clear();
-    fact_list_rich[0].visible = false;
-    fact_list_background.visible = false;
-    Command_off.visible = false;
-}
-
-void Solartz::on_play_again() {
-    if (!play_again_command.visible) return;
-    if (play_again_command.text == "Show Scores Summary")
-        end_game();
-    else
-        next_round();
 }
 
 }  // namespace skylore

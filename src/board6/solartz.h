@@ -12,21 +12,10 @@ class Solartz : public MatchingBoard {
 public:
     Solartz(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds);
 
-    // The round set-up.
-    void load() override;
-
-    void on_card_click(int card) override;
-    void on_choice_click(int label) override;
-    void on_timer1() override;
-    void on_timer2() override;
     void on_continue() override;
-    void on_play_again() override;
     void on_essay(int button) override;
-    void on_go_back() override;
 
     std::array<int, 7> subject_pick{};
-    int choice_group = 1;
-    int reward_top = 0;
     std::array<int, 6> review_paragraph{}, review_sentence{};
     int essay_object = 0;
 
@@ -34,19 +23,18 @@ public:
 
 private:
     void place_card(int card) override;
+    void deal_objects() override;
     void deal_everything();
     void assign_picks(int count, int first_pair);
     void draw_position(int slot, int n);
-    void dress_cards();
+    void dress_cards() override;
 
-    void wrong_answer();
-    void score_pair();
-    void right_pair(int card);
-    void matched_pair(int card);
+    TimeBonusRule time_bonus_rule() const override;
+    void show_right_pair(int card) override;
+    void show_named_pair() override;
+    void start_review() override;
+    void lay_out_review() override;
     void name_strip(int card, const std::string& name, const std::string& font, double size);
-    void clear_named_pair();
-    void round_end();
-    void lay_out_review();
 
     bool is_level7() const { return state_.current_level == 7; }
 };
