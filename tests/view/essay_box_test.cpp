@@ -1,0 +1,58 @@
+// The one helper that shows essays: offsets that count CR and LF apart land
+// on the right characters of the document, the ranges turn bold and nothing
+// else does, and the caret goes where it is asked.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "content/essay.h"
+#include "content/view/essay_box.h"
+
+using namespace skylore;
+
+namespace {
+
+void ensure_application() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "skylore_view_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// The characters of the document that are bold, as text.
+QString bold_text(QTextEdit& box) {
+    QString bold;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() == QFont::Bold) bold += it.fragment().text();
+    return bold;
+}
+
+TEST(EssayBox, OffsetsCountingLineEndsApartLandOnTheirCharacters) {
+    EXPECT_EQ(document_position("ab\r\n\r\ncd", 0), 0);
+    EXPECT_EQ(document_position("ab\r\n\r\ncd", 6), 4);  // "c": two CR LF pairs count once each
+    EXPECT_EQ(document_position("ab\r\n\r\ncd", 3), 3);  // between CR and LF
+    EXPECT_EQ(document_position("ab", 10), 2);           // past the end stops at the end
+}
+
+TEST(EssayBox, SetsTheCluesInBoldAndPlacesTheCaret) {
+    ensure_application();
+    const EssayText essay = parse_essay(
+        "The first paragraph has a sentence. It has another one too.\r\n\r\n"
+        "The second paragraph starts here. Its second sentence is the clue. And a last one.\r\n");
+    const ClueRange clue = clue_range(essay, 2, 2);
+    QTextEdit box;
+    show_essay(box, essay.display_text, {clue, clue_range(essay, 2, 9)}, clue.paragraph_start);
+    EXPECT_EQ(bold_text(box), " Its second sentence is the clue.");
+    EXPECT_EQ(box.textCursor().position(), document_position(essay.display_text, clue.paragraph_start));
+    EXPECT_EQ(box.toPlainText().split('\n').size(), 3);
+
+    show_essay(box, essay.display_text, {}, 0);  // a new text clears the bold
+    EXPECT_EQ(bold_text(box), "");
+    EXPECT_EQ(box.textCursor().position(), 0);
+}
+
+}  // namespace
