@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/data_file_error.h"
+#include "shell/file_locations.h"
 #include "shell/view/qt_services.h"
 #include "shell/view/skylore_app.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     application.setDesktopFileName("org.skylore.Skylore");
     skylore::install_font_substitutions();
     try {
-        skylore::SkyloreApp app(skylore::FileLocations{});
+        skylore::SkyloreApp app(skylore::locate_files(QCoreApplication::applicationDirPath().toStdString()));
         if (!app.start()) return 0;
         return application.exec();
     } catch (const skylore::DataFileError& error) {

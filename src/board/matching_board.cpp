@@ -380,6 +380,9 @@ void MatchingBoard::show_zany_question() {
         border.top = top;
         border.width = 131;
         border.height = 132;
+        // The third zany card is not a playing card on the small board: it
+        // takes the others' border.
+        border.line_width = card_border_shape[std::size_t(rules_.zany_first_card)].line_width;
         border.visible = true;
         Control& panel = capsule_title_background[i];
         panel.left = left + 4;

@@ -1,5 +1,11 @@
 #include "shell/view/skylore_app.h"
 
+#include <QTimer>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <utility>
+
 #include "board/view/board_view.h"
 #include "study/view/solarez_study_view.h"
 #include "shell/view/help_view.h"
@@ -47,6 +53,35 @@ SkyloreApp::SkyloreApp(FileLocations files)
     host_.add(ScreenId::help, help_, *help_view_);
     host_.add(ScreenId::iq_test, iq_, *iq_view_);
     host_.add(ScreenId::score_summary, scores_, *scores_view_);
+
+    // The end-to-end tests play the boards without seeing them: when asked,
+    // every new deal goes to stderr as the card indices of each pair and of
+    // the right zany card. Nothing else changes.
+    if (std::getenv("SKYLORE_TEST_REPORT")) {
+        for (auto [board, view] : {std::pair<MatchingBoard*, QWidget*>{&solarez_, solarez_view_.get()},
+                                   {&solartz_, solartz_view_.get()}}) {
+            auto* poll = new QTimer(view);
+            QObject::connect(poll, &QTimer::timeout, [this, board, view, last = std::string()]() mutable {
+                if (!view->isVisible() || board->pairs_done != 0 || state.rounds_played == 0) {
+                    last.clear();
+                    return;
+                }
+                std::string deal = "skylore-test: round " + std::to_string(state.rounds_played) + " pairs";
+                std::string objects;
+                int zany = 0;
+                for (std::size_t k = 1; k <= std::size_t(board->rules().pairs); ++k) {
+                    deal += " " + std::to_string(board->pair_card_a[k] - 1) + "-" +
+                            std::to_string(board->pair_card_b[k] - 1);
+                    objects += " " + std::to_string(board->pair_object[k]);
+                    if (board->pair_object[k] == board->zany_object) zany = board->rules().zany_first_card + int(k) - 1;
+                }
+                deal += " zany " + std::to_string(zany);
+                if (deal + objects != last) std::cerr << deal << std::endl;
+                last = deal + objects;
+            });
+            poll->start(50);
+        }
+    }
 }
 
 SkyloreApp::~SkyloreApp() = default;
