@@ -32,7 +32,8 @@ TEST(ScoreHistory, DamagedLinesAreRefused) {
     for (const char* line : {"", "\"Bob\"", "\"Bob\",\"03-14-2000\",1,0", "\"Bob\",\"03-14-2000\",1,0,12,7",
                              "Bob,\"03-14-2000\",1,0,12", "\"Bob\",\"3-14-2000\",1,0,12", "\"Bob\",\"03-14-2000\",x,0,12",
                              "\"Bob\",\"03-14-2000\",1,0,99999", "\"Bob\",\"03-14-2000\",9,0,12",
-                             "\"Bob\",\"03-14-2000\",1,6,12", "\x01\x02garbage"}) {
+                             "\"Bob\",\"03-14-2000\",1,6,12", "\x01\x02garbage",
+                             "\"Gus\",\"03-14-2000\",1,0,5\rjunk"}) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(parse_score_line(line).has_value());
     }

@@ -54,6 +54,7 @@ struct Frame {
     Rgb fill = colours::white;
     bool visible = true;
     int z = 0;
+    bool operator==(const Frame&) const = default;
 };
 
 // A rich-text essay box.

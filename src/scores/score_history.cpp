@@ -5,11 +5,13 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_set>
 
 namespace skylore {
 
@@ -52,6 +54,8 @@ std::optional<ScoreRecord> parse_score_line(std::string_view line) {
         if (reader.was_quoted() || !parse_int16(field, *numbers[i])) return std::nullopt;
         if (reader.ended_line() != (i == 2)) return std::nullopt;
     }
+    // Whatever follows the score (after a stray carriage return) is damage.
+    if (!reader.at_end()) return std::nullopt;
     if (r.level < -1 || r.level > 7 || r.subject < 0 || r.subject > 5) return std::nullopt;
     return r;
 }
@@ -98,18 +102,90 @@ void append_score(const std::string& path, const ScoreRecord& record) {
         throw DataFileError(path, "the score may not have been saved: " + why);
 }
 
-ScoreHistory parse_scores(std::string_view bytes) {
-    ScoreHistory history;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) {
-            // The last line has no line end: an append was cut short.
-            ++history.damaged_lines;
-            break;
-        }
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
+namespace {
+
+// The shortest line a record can take: "","MM-DD-YYYY",0,0,0 and its line
+// end. The file's size over this bounds the number of records.
+constexpr std::size_t shortest_record_line = 22;
+
+// Room for every record the bytes can hold, taken at once: regrowing a list
+// of a million records costs more than reading them, and the room never
+// used is never touched.
+void reserve_for(ScoreHistory& history, std::size_t bytes) {
+    std::vector<ScoreRecord>& records = history.records;
+    records.reserve(records.size() + bytes / shortest_record_line);
+#ifdef MADV_HUGEPAGE
+    // A long history fills tens of megabytes of records in one go. Asking
+    // for large pages there spares the system thousands of page faults,
+    // which otherwise cost as much as reading the records; only a hint.
+    constexpr std::uintptr_t large_page = std::uintptr_t(2) << 20;
+    const auto first = reinterpret_cast<std::uintptr_t>(records.data());
+    const std::uintptr_t last = first + records.capacity() * sizeof(ScoreRecord);
+    const std::uintptr_t from = (first + large_page - 1) & ~(large_page - 1), to = last & ~(large_page - 1);
+    if (to > from + 4 * large_page) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
+}
+
+// A whole number as the game writes it: an optional minus and 1 to 9 digits.
+bool read_plain_number(const char*& p, const char* end, int& value) {
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    const char* const stop = end - p > 9 ? p + 9 : end;
+    long v = 0;
+    while (p < stop && unsigned(*p - '0') < 10) v = v * 10 + (*p++ - '0');
+    if (p == first) return false;
+    if (negative) v = -v;
+    if (v < -32768 || v > 32767) return false;
+    value = int(v);
+    return true;
+}
+
+// Nearly every line of a long history is a record exactly as the game
+// writes it: "name","MM-DD-YYYY",level,subject,score and CR LF (or LF).
+// Such a line is read here in one pass over its bytes, giving the record
+// parse_score_line would. Any other line, damaged ones included, returns
+// false and is left to parse_score_line. On success `p` moves past the line.
+bool read_written_line(const char*& p, const char* end, ScoreHistory& history) {
+    if (p == end || *p != '"') return false;
+    const char* const name = p + 1;
+    const char* q = static_cast<const char*>(std::memchr(name, '"', std::size_t(end - name)));
+    // The closing quote must stand on the same line.
+    if (!q || end - q < 16 || std::memchr(name, '\n', std::size_t(q - name))) return false;
+    const char* const name_end = q;
+    const std::string_view date(q + 3, 10);
+    if (q[1] != ',' || q[2] != '"' || q[13] != '"' || q[14] != ',' || !valid_date(date)) return false;
+    q += 15;
+    int level = 0, subject = 0, score = 0;
+    if (!read_plain_number(q, end, level) || q == end || *q++ != ',') return false;
+    if (!read_plain_number(q, end, subject) || q == end || *q++ != ',') return false;
+    if (!read_plain_number(q, end, score)) return false;
+    if (q < end && *q == '\r') ++q;
+    if (q == end || *q != '\n') return false;
+    if (level < -1 || level > 7 || subject < 0 || subject > 5) return false;
+    // Filled in place: short names and the date fit inside their strings.
+    ScoreRecord& r = history.records.emplace_back();
+    r.player_name.append(name, std::size_t(name_end - name));
+    r.game_date.append(date);
+    r.level = level;
+    r.subject = subject;
+    r.score = score;
+    p = q + 1;
+    return true;
+}
+
+// Reads every finished line of `bytes` into `history` and returns where the
+// unfinished rest (if any) begins.
+std::size_t read_finished_lines(std::string_view bytes, ScoreHistory& history) {
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* p = begin;
+    while (p < end) {
+        if (read_written_line(p, end, history)) continue;
+        const char* const line_end = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!line_end) break;
+        std::string_view line(p, std::size_t(line_end - p));
+        p = line_end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
         if (auto record = parse_score_line(line))
@@ -117,6 +193,16 @@ ScoreHistory parse_scores(std::string_view bytes) {
         else
             ++history.damaged_lines;
     }
+    return std::size_t(p - begin);
+}
+
+}  // namespace
+
+ScoreHistory parse_scores(std::string_view bytes) {
+    ScoreHistory history;
+    reserve_for(history, bytes.size());
+    // A last line without its line end is an append that was cut short.
+    if (read_finished_lines(bytes, history) < bytes.size()) ++history.damaged_lines;
     return history;
 }
 
@@ -126,22 +212,84 @@ ScoreHistory read_scores(const std::string& path) {
         if (errno == ENOENT) return {};
         throw DataFileError(path, "the score file cannot be read: " + describe_errno());
     }
-    std::string bytes;
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    ScoreHistory history;
+    struct stat info {};
+    if (::fstat(::fileno(file), &info) == 0 && info.st_size > 0) reserve_for(history, std::size_t(info.st_size));
+    // Piece by piece through a buffer that stays in the cache, rather than
+    // the whole file copied into memory first; an unfinished line waits at
+    // the buffer's front for the rest of its bytes.
+    std::string buffer(std::size_t(1) << 18, '\0');
+    std::size_t held = 0;
+    for (;;) {
+        if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than the buffer
+        const std::size_t got = std::fread(buffer.data() + held, 1, buffer.size() - held, file);
+        if (got == 0) break;
+        held += got;
+        const std::size_t used = read_finished_lines(std::string_view(buffer.data(), held), history);
+        std::memmove(buffer.data(), buffer.data() + used, held - used);
+        held -= used;
+    }
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) throw DataFileError(path, "the score file cannot be read");
-    return parse_scores(bytes);
+    if (held > 0) ++history.damaged_lines;
+    return history;
 }
+
+namespace {
+
+// A quick hash of a name from its length and its first and last bytes
+// (whole names up to 16 bytes). Names that share those still land apart in
+// the table below, which compares them in full.
+std::size_t name_hash(std::string_view name) {
+    const std::size_t n = name.size();
+    const char* s = name.data();
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, s, 8);
+        std::memcpy(&b, s + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t x, y;
+        std::memcpy(&x, s, 4);
+        std::memcpy(&y, s + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = std::uint64_t(std::uint8_t(s[0])) << 16 | std::uint64_t(std::uint8_t(s[n / 2])) << 8 | std::uint8_t(s[n - 1]);
+    }
+    std::uint64_t h = (a ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
+    h ^= (b + n) * 0xc4ceb9fe1a85ec53ULL;
+    return std::size_t(h ^ (h >> 29));
+}
+
+}  // namespace
 
 std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
     std::vector<std::string> names;
-    std::unordered_set<std::string_view> seen;
+    // A long history holds few players. An open table of the names seen so
+    // far (pointing into the records, probed in a row) keeps this scan close
+    // to the speed of walking the records.
+    std::vector<const std::string*> seen(256, nullptr);
+    std::size_t mask = seen.size() - 1;
+    auto slot_of = [&](const std::string& name) {
+        std::size_t i = name_hash(name) & mask;
+        while (seen[i] && *seen[i] != name) i = (i + 1) & mask;
+        return i;
+    };
     for (const ScoreRecord& r : records) {
-        if (r.player_name.empty()) continue;
-        if (seen.insert(r.player_name).second) names.push_back(r.player_name);
+        const std::string& name = r.player_name;
+        if (name.empty()) continue;
+        const std::size_t i = slot_of(name);
+        if (seen[i]) continue;
+        seen[i] = &name;
+        names.push_back(name);
+        if (names.size() * 2 > seen.size()) {
+            std::vector<const std::string*> old(seen.size() * 2, nullptr);
+            old.swap(seen);
+            mask = seen.size() - 1;
+            for (const std::string* kept : old)
+                if (kept) seen[slot_of(*kept)] = kept;
+        }
     }
     return names;
 }

@@ -20,6 +20,8 @@ FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(ov
 }
 
 void FrameWidget::show_frame(const Frame& frame) {
+    // Redraw only what changed: a repaint here repaints the board beneath.
+    if (frame == frame_ && isVisible() == (frame.visible && (frame.line_drawn || frame.filled))) return;
     frame_ = frame;
     const bool shown = frame.visible && (frame.line_drawn || frame.filled);
     setGeometry(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1));
@@ -161,24 +163,30 @@ void BoardView::opened() {
 }
 
 void BoardView::show_control(QLabel* label, const Control& c, bool picture_control) {
-    label->setVisible(c.visible);
+    // Every setter runs only on a change: each repaint of a label also
+    // repaints the board beneath it.
+    if (label->isVisible() != c.visible) label->setVisible(c.visible);
     if (!c.visible) return;
-    label->setGeometry(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1));
+    const QRect place(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1));
+    if (label->geometry() != place) label->setGeometry(place);
     if (picture_control) {
-        label->setPixmap(c.text.empty() ? QPixmap() : picture(files_, c.text));
+        const QPixmap pixmap = c.text.empty() ? QPixmap() : picture(files_, c.text);
+        if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
     } else {
         const QString text = QString::fromStdString(c.text);
         if (label->text() != text) label->setText(text);
-        QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
-        label->setFont(font);
-        label->setAlignment(c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        const QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
+        if (label->font() != font) label->setFont(font);
+        const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
+        if (label->alignment() != alignment) label->setAlignment(alignment);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, qt_colour(c.colour));
         palette.setColor(QPalette::Window, qt_colour(c.background));
-        label->setPalette(palette);
-        label->setAutoFillBackground(c.has_background);
+        if (label->palette() != palette) label->setPalette(palette);
+        if (label->autoFillBackground() != c.has_background) label->setAutoFillBackground(c.has_background);
     }
-    label->setCursor(c.clickable ? hand_cursor(files_) : QCursor(Qt::ForbiddenCursor));
+    const Qt::CursorShape shape = c.clickable ? Qt::BitmapCursor : Qt::ForbiddenCursor;
+    if (label->cursor().shape() != shape) label->setCursor(c.clickable ? hand_cursor(files_) : QCursor(Qt::ForbiddenCursor));
 }
 
 void BoardView::show_button(QPushButton* button, const Control& c) {
@@ -308,8 +316,17 @@ void BoardView::sync() {
     stacked(continue_, b.CONTINUE_COMMAND.z);
     std::stable_sort(stack.begin(), stack.end(),
                      [](const Stacked& x, const Stacked& y) { return x.z != y.z ? x.z < y.z : x.order < y.order; });
-    for (const Stacked& s : stack) s.widget->raise();
-    status_strip_->raise();
+    std::vector<QWidget*> wanted;
+    for (const Stacked& s : stack) wanted.push_back(s.widget);
+    wanted.push_back(status_strip_);
+    // Restack only when the order changed: every raise repaints.
+    std::vector<QWidget*> current;
+    for (QObject* child : area()->children())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && std::find(wanted.begin(), wanted.end(), widget) != wanted.end())
+            current.push_back(widget);
+    if (current != wanted)
+        for (QWidget* widget : wanted) widget->raise();
 }
 
 }  // namespace skylore

@@ -65,11 +65,14 @@ QPushButton* make_button(QWidget* parent, const QString& text, int x, int y, int
 }
 
 void DrawingArea::set_picture(const QPixmap& picture) {
+    // Repainting the area repaints every control on it: only on a change.
+    if (picture.cacheKey() == picture_.cacheKey()) return;
     picture_ = picture;
     update();
 }
 
 void DrawingArea::set_colour(const QColor& colour) {
+    if (colour == colour_) return;
     colour_ = colour;
     update();
 }
