@@ -8,7 +8,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev time
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,10 @@ finish() {
         tail -n 20 "$WORK/game.err" 2>/dev/null >&2
         echo "kept for a look: $WORK (failure.png is the screen at the end)" >&2
     fi
+    # bench/launch_and_memory.sh asks for the game's peak memory at the end.
+    if [ -n "${SKYLORE_PEAK_FILE:-}" ] && [ -n "$GAME_PID" ]; then
+        grep VmHWM "/proc/$GAME_PID/status" >"$SKYLORE_PEAK_FILE" 2>/dev/null
+    fi
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
     if [ "$status" -eq 0 ] || [ "$status" -eq $SKIP ]; then rm -rf "$WORK"; fi
@@ -57,7 +61,7 @@ step() {
 
 # A display of its own: Xvfb picks a free number and tells it on fd 3.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local number=
     for _ in $(seq 100); do

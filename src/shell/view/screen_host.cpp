@@ -4,7 +4,19 @@
 
 namespace skylore {
 
-void ScreenHost::add(ScreenId id, Screen& logic, ScreenView& view) { screens_[id] = {&logic, &view}; }
+void ScreenHost::add(ScreenId id, Screen& logic, ScreenView& view) { screens_[id] = {&logic, &view, {}, {}}; }
+
+void ScreenHost::add(ScreenId id, Screen& logic, std::function<std::unique_ptr<ScreenView>()> make_view) {
+    screens_[id] = {&logic, nullptr, std::move(make_view), {}};
+}
+
+ScreenView& ScreenHost::view_of(Entry& entry) {
+    if (!entry.view) {
+        entry.owned = entry.make_view();
+        entry.view = entry.owned.get();
+    }
+    return *entry.view;
+}
 
 ScreenView* ScreenHost::view(ScreenId id) const {
     const auto it = screens_.find(id);
@@ -16,7 +28,7 @@ bool ScreenHost::close_current() {
     Entry& entry = screens_.at(current_);
     if (!entry.logic->close_requested()) return false;
     has_current_ = false;
-    entry.view->close_silently();
+    if (entry.view) entry.view->close_silently();
     return true;
 }
 
@@ -31,16 +43,18 @@ void ScreenHost::open(ScreenId id) {
     it->second.logic->load();
     // A load step may already have moved on (a display question answered No).
     if (!beside && (!has_current_ || current_ != id)) return;
-    it->second.view->opened();
-    it->second.view->center_on_screen();
-    it->second.view->show();
-    it->second.view->raise();
-    it->second.view->activateWindow();
+    ScreenView& view = view_of(it->second);
+    view.opened();
+    view.center_on_screen();
+    view.show();
+    view.raise();
+    view.activateWindow();
 }
 
 void ScreenHost::quit() {
     has_current_ = false;
-    for (auto& [id, entry] : screens_) entry.view->close_silently();
+    for (auto& [id, entry] : screens_)
+        if (entry.view) entry.view->close_silently();
     QCoreApplication::exit(0);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "shell/screen.h"
 #include "shell/services.h"
@@ -13,6 +15,8 @@ namespace skylore {
 class ScreenHost : public Navigator {
 public:
     void add(ScreenId id, Screen& logic, ScreenView& view);
+    // A screen whose window is built the first time it opens (and kept).
+    void add(ScreenId id, Screen& logic, std::function<std::unique_ptr<ScreenView>()> make_view);
     bool close_current() override;
     void open(ScreenId id) override;
     void quit() override;
@@ -25,7 +29,10 @@ private:
     struct Entry {
         Screen* logic;
         ScreenView* view;
+        std::function<std::unique_ptr<ScreenView>()> make_view;
+        std::unique_ptr<ScreenView> owned;
     };
+    ScreenView& view_of(Entry& entry);
     std::map<ScreenId, Entry> screens_;
     ScreenId current_ = ScreenId::startup;
     bool has_current_ = false;

@@ -32,37 +32,31 @@ SkyloreApp::SkyloreApp(FileLocations files)
       scores_(state, services_, sounds_) {
     state.files = std::move(files);
     startup_view_ = std::make_unique<StartupView>(startup_, state.files);
-    name_view_ = std::make_unique<NameView>(name_form_, state.files);
-    welcome_view_ = std::make_unique<WelcomeView>(welcome_, state.files);
-    goodbye_view_ = std::make_unique<GoodByeView>(goodbye_, state.files);
-    about_view_ = std::make_unique<AboutView>(about_, state.files);
-    solarez_view_ = std::make_unique<BoardView>(solarez_, state.files);
-    solartz_view_ = std::make_unique<BoardView>(solartz_, state.files);
-    study_view_ = std::make_unique<SolarezStudyView>(study_, state.files);
-    help_view_ = std::make_unique<HelpView>(help_, state.files);
-    iq_view_ = std::make_unique<SolarIqView>(iq_, state.files);
-    scores_view_ = std::make_unique<ShowScoresView>(scores_, state.files);
     host_.add(ScreenId::startup, startup_, *startup_view_);
-    host_.add(ScreenId::sign_in, name_form_, *name_view_);
-    host_.add(ScreenId::welcome, welcome_, *welcome_view_);
-    host_.add(ScreenId::goodbye, goodbye_, *goodbye_view_);
-    host_.add(ScreenId::about, about_, *about_view_);
-    host_.add(ScreenId::board3, solarez_, *solarez_view_);
-    host_.add(ScreenId::board6, solartz_, *solartz_view_);
-    host_.add(ScreenId::study, study_, *study_view_);
-    host_.add(ScreenId::help, help_, *help_view_);
-    host_.add(ScreenId::iq_test, iq_, *iq_view_);
-    host_.add(ScreenId::score_summary, scores_, *scores_view_);
+    // The other windows are built when they first open, so the splash shows
+    // without waiting for screens the player may never see.
+    const FileLocations& f = state.files;
+    host_.add(ScreenId::sign_in, name_form_, [this, &f] { return std::make_unique<NameView>(name_form_, f); });
+    host_.add(ScreenId::welcome, welcome_, [this, &f] { return std::make_unique<WelcomeView>(welcome_, f); });
+    host_.add(ScreenId::goodbye, goodbye_, [this, &f] { return std::make_unique<GoodByeView>(goodbye_, f); });
+    host_.add(ScreenId::about, about_, [this, &f] { return std::make_unique<AboutView>(about_, f); });
+    host_.add(ScreenId::board3, solarez_, [this, &f] { return std::make_unique<BoardView>(solarez_, f); });
+    host_.add(ScreenId::board6, solartz_, [this, &f] { return std::make_unique<BoardView>(solartz_, f); });
+    host_.add(ScreenId::study, study_, [this, &f] { return std::make_unique<SolarezStudyView>(study_, f); });
+    host_.add(ScreenId::help, help_, [this, &f] { return std::make_unique<HelpView>(help_, f); });
+    host_.add(ScreenId::iq_test, iq_, [this, &f] { return std::make_unique<SolarIqView>(iq_, f); });
+    host_.add(ScreenId::score_summary, scores_, [this, &f] { return std::make_unique<ShowScoresView>(scores_, f); });
 
     // The end-to-end tests play the boards without seeing them: when asked,
     // every new deal goes to stderr as the card indices of each pair and of
     // the right zany card. Nothing else changes.
     if (std::getenv("SKYLORE_TEST_REPORT")) {
-        for (auto [board, view] : {std::pair<MatchingBoard*, QWidget*>{&solarez_, solarez_view_.get()},
-                                   {&solartz_, solartz_view_.get()}}) {
-            auto* poll = new QTimer(view);
-            QObject::connect(poll, &QTimer::timeout, [this, board, view, last = std::string()]() mutable {
-                if (!view->isVisible() || board->pairs_done != 0 || state.rounds_played == 0) {
+        for (auto [board, id] : {std::pair<MatchingBoard*, ScreenId>{&solarez_, ScreenId::board3},
+                                 {&solartz_, ScreenId::board6}}) {
+            auto* poll = new QTimer(startup_view_.get());
+            QObject::connect(poll, &QTimer::timeout, [this, board, id, last = std::string()]() mutable {
+                const QWidget* view = host_.view(id);
+                if (!view || !view->isVisible() || board->pairs_done != 0 || state.rounds_played == 0) {
                     last.clear();
                     return;
                 }

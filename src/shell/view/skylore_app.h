@@ -20,15 +20,6 @@
 namespace skylore {
 
 class StartupView;
-class NameView;
-class WelcomeView;
-class GoodByeView;
-class AboutView;
-class BoardView;
-class SolarezStudyView;
-class HelpView;
-class SolarIqView;
-class ShowScoresView;
 
 // A screen with nothing to do but show itself (the about box).
 class PlainScreen : public Screen {
@@ -73,16 +64,6 @@ private:
     ShowScoresForm scores_;
 
     std::unique_ptr<StartupView> startup_view_;
-    std::unique_ptr<NameView> name_view_;
-    std::unique_ptr<WelcomeView> welcome_view_;
-    std::unique_ptr<GoodByeView> goodbye_view_;
-    std::unique_ptr<AboutView> about_view_;
-    std::unique_ptr<BoardView> solarez_view_;
-    std::unique_ptr<BoardView> solartz_view_;
-    std::unique_ptr<SolarezStudyView> study_view_;
-    std::unique_ptr<HelpView> help_view_;
-    std::unique_ptr<SolarIqView> iq_view_;
-    std::unique_ptr<ShowScoresView> scores_view_;
 };
 
 }  // namespace skylore
