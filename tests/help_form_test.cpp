@@ -7,6 +7,7 @@
 
 #include "fakes.h"
 #include "shell/help_form.h"
+#include "shell/printing.h"
 #include "shell/menu_bar.h"
 
 using namespace skylore;

@@ -8,6 +8,7 @@
 #include "content/data_file_error.h"
 #include "fakes.h"
 #include "shell/sound_effects.h"
+#include "shell/printing.h"
 #include "study/solarez_study.h"
 
 using namespace skylore;
@@ -276,7 +277,7 @@ TEST(PrintLines, BreakAtTheFirstBlankAfterSeventyCharacters) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(break_for_printing(c.text), c.printed);
+        EXPECT_EQ(break_print_lines(c.text), c.printed);
     }
 }
 

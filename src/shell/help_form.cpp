@@ -1,5 +1,7 @@
 #include "shell/help_form.h"
 
+#include "shell/printing.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -190,23 +192,6 @@ std::string with_cr_lf(const std::string& text) {
 
 }  // namespace
 
-std::string break_print_lines(std::string text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 35);
-    int count = 0;
-    for (const char c : text) {
-        if (c == '\r') count = 0;
-        if (count > 70 && c == ' ') {
-            out += "\r\n";
-            count = 0;
-        }
-        out += c;
-        // The later bytes of a UTF-8 character belong to the one already counted.
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    }
-    return out;
-}
-
 HelpForm::HelpForm(AppState& state, Services& services, SoundEffects& sounds)
     : explanation{instructions_text(), scoring_text(), features_text(), iq_test_text()},
       state_(state),
@@ -232,26 +217,7 @@ void HelpForm::on_ok() {
 }
 
 void HelpForm::on_print(const std::string& current_text) {
-    Printer& printer = services_.printer;
-    printer.print_line(help_titles[std::size_t(shown_topic)]);
-    printer.print_empty_line();
-    const std::string broken = break_print_lines(with_cr_lf(current_text));
-    // A final line break ends the last line; it does not start another.
-    std::size_t start = 0;
-    while (start < broken.size()) {
-        std::size_t end = broken.find('\n', start);
-        if (end == std::string::npos) end = broken.size();
-        std::string line = broken.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) {
-            printer.print_empty_line();
-        } else {
-            printer.print_line(line);
-        }
-        start = end + 1;
-    }
-    const std::string note = printer.end_document();
-    if (!note.empty()) services_.messages.show({note, print_note_title, MessageButtons::ok, MessageIcon::information});
+    print_page(services_, help_titles[std::size_t(shown_topic)], with_cr_lf(current_text));
 }
 
 }  // namespace skylore

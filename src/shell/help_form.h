@@ -9,12 +9,6 @@
 
 namespace skylore {
 
-// Breaks long lines for the printed page: once a line has more than 70
-// characters, the next blank starts a new line (CR LF before the blank, so
-// the continued line begins with it). A carriage return starts the count
-// again; characters are counted, not bytes.
-std::string break_print_lines(std::string text);
-
 // The help screen `definitions_form`: one of four help texts, editable, with
 // Print and OK. It opens beside the current main screen and leaves that
 // screen open, so it closes itself (`is_open`) rather than through the

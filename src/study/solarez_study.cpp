@@ -1,52 +1,9 @@
 #include "study/solarez_study.h"
 
+#include "shell/printing.h"
 #include "shell/screen_flow.h"
 
 namespace skylore {
-
-namespace {
-
-constexpr int print_width = 70;
-
-// The printer takes one line at a time. A break is CR LF, or a CR or LF on
-// its own; the break that ends the text starts no further line.
-std::vector<std::string> lines_of(std::string_view text) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            lines.push_back(std::move(line));
-            line.clear();
-            open = false;
-        } else {
-            line += ch;
-            open = true;
-        }
-    }
-    if (open) lines.push_back(std::move(line));
-    return lines;
-}
-
-}  // namespace
-
-std::string break_for_printing(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 32);
-    int print_column = 0;
-    for (const char ch : text) {
-        if (ch == '\r') print_column = 0;
-        if (print_column > print_width && ch == ' ') {
-            out += "\r\n";
-            print_column = 0;
-        }
-        out += ch;
-        ++print_column;
-    }
-    return out;
-}
 
 SolarezStudy::SolarezStudy(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds)
     : menu(MenuScreen::study, state, services), state_(state), content_(content), services_(services), sounds_(sounds) {
@@ -159,24 +116,7 @@ void SolarezStudy::on_play_first_level() {
     move_to_level(state_.current_level, state_, services_.navigator);
 }
 
-void SolarezStudy::on_print_essay() {
-    Printer& printer = services_.printer;
-    printer.print_line(capsule_title.caption);
-    printer.print_empty_line();
-    for (const std::string& line : lines_of(break_for_printing(essay.raw_text))) {
-        if (line.empty())
-            printer.print_empty_line();
-        else
-            printer.print_line(line);
-    }
-    const std::string note = printer.end_document();
-    if (note.empty()) return;
-    Message m;
-    m.text = note;
-    m.title = "Print";
-    m.icon = MessageIcon::information;
-    services_.messages.show(m);
-}
+void SolarezStudy::on_print_essay() { print_page(services_, capsule_title.caption, essay.raw_text); }
 
 bool SolarezStudy::close_requested() { return confirm_close(state_, services_); }
 

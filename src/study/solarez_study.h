@@ -13,11 +13,6 @@
 
 namespace skylore {
 
-// Breaks long lines for the printer: before the first blank that comes after
-// more than 70 characters of a line (its CR and LF counted), a CR LF goes in
-// and the blank starts the new line. The text's own line breaks stay.
-std::string break_for_printing(std::string_view text);
-
 // Level S: one object at a time, its name, picture and essay with every clue
 // in bold, walking the objects of the chosen subject in number order. The
 // screen is closed and opened again for each essay; `rounds_played` counts
