@@ -12,7 +12,7 @@
 namespace skylore::fakes {
 
 inline const std::string& shipped_data() {
-    static const std::string dir = std::string(SKYLORE_FIXTURES) + "/../../data";
+    static const std::string dir = SKYLORE_DATA_DIR;
     return dir;
 }
 

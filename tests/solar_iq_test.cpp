@@ -16,7 +16,7 @@ using namespace skylore::fakes;
 
 namespace {
 
-const std::string shipped_data = std::string(SKYLORE_FIXTURES) + "/../../data";
+const std::string shipped_data = SKYLORE_DATA_DIR;
 
 const ContentDatabase& shipped_content() {
     static const ContentDatabase db = [] {
