@@ -3,6 +3,8 @@
 // stage is also saved there as a picture to look at.
 #include <gtest/gtest.h>
 
+#include "view/qt_application.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -18,15 +20,6 @@ using namespace skylore;
 using namespace skylore::fakes;
 
 namespace {
-
-void ensure_application() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "skylore_view_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    install_font_substitutions();
-}
 
 template <class Board>
 struct DrawnBoard {

@@ -3,6 +3,8 @@
 // else does, and the caret goes where it is asked.
 #include <gtest/gtest.h>
 
+#include "view/qt_application.h"
+
 #include <QApplication>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -11,16 +13,9 @@
 #include "content/view/essay_box.h"
 
 using namespace skylore;
+using namespace skylore::fakes;
 
 namespace {
-
-void ensure_application() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "skylore_view_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // The characters of the document that are bold, as text.
 QString bold_text(QTextEdit& box) {

@@ -2,6 +2,8 @@
 // text pdftotext reads back; and the help window prints what its box holds.
 #include <gtest/gtest.h>
 
+#include "view/qt_application.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -22,15 +24,6 @@ using namespace skylore;
 using namespace skylore::fakes;
 
 namespace {
-
-void ensure_application() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "skylore_view_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the test program
-    install_font_substitutions();
-}
 
 // Runs the test in its own folder, since the PDF lands in the working directory.
 struct InTempDir {

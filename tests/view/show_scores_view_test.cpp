@@ -3,6 +3,8 @@
 // panel over the whole window for its ten seconds.
 #include <gtest/gtest.h>
 
+#include "view/qt_application.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -17,14 +19,7 @@ using namespace skylore::fakes;
 namespace {
 
 struct ShowScoresWindow : ::testing::Test {
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "skylore_view_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ensure_application(); }
 
     TempDir dir;
     FakeServices fakes;
