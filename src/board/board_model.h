@@ -42,6 +42,8 @@ struct Control {
     Rgb background = colours::white;
     Rgb colour = colours::black;  // text colour
     int z = 0;                    // larger is in front
+
+    void place(int l, int t, int w, int h) { left = l, top = t, width = w, height = h; }
 };
 
 // A rectangle or oval outline (`Shape1`, the borders, the panels, the circle).
@@ -54,6 +56,8 @@ struct Frame {
     Rgb fill = colours::white;
     bool visible = true;
     int z = 0;
+
+    void place(int l, int t, int w, int h) { left = l, top = t, width = w, height = h; }
     bool operator==(const Frame&) const = default;
 };
 
@@ -67,6 +71,8 @@ struct EssayBox {
     std::vector<ClueRange> bold;
     int caret = 0;
     int z = 0;
+
+    void place(int l, int t, int w, int h) { left = l, top = t, width = w, height = h; }
 };
 
 }  // namespace skylore

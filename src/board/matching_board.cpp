@@ -107,8 +107,10 @@ void MatchingBoard::reset_controls() {
     Image1.assign(parts, Control{});
     picture_card.assign(parts, false);
     card_clickable.assign(parts, true);
+    // Every border, the extra zany card's on the small board too, has the cards' line.
     for (Frame& border : card_border_shape) {
         border.line_drawn = true;
+        border.line_width = rules_.card.border_line;
         border.colour = colours::olive;
         border.visible = false;
     }
@@ -124,10 +126,7 @@ void MatchingBoard::reset_controls() {
 
     auto status = [](int left, int width, const char* text, bool visible = true) {
         Control c;
-        c.left = left;
-        c.top = 3;
-        c.width = width;
-        c.height = 17;
+        c.place(left, 3, width, 17);
         c.text = text;
         c.visible = visible;
         c.font_size = 12;
@@ -223,6 +222,29 @@ void MatchingBoard::reset_controls() {
     window_colour = colours::white;
     background_picture = "galaxy4.bmp";
     for (int i = 0; i < rules_.cards; ++i) place_card(i);
+}
+
+void MatchingBoard::place_card(int card) {
+    const std::size_t i = std::size_t(card);
+    const auto [left, top] = card_origin(card);
+    const CardGeometry& g = rules_.card;
+    Shape1[i] = Frame{};
+    Shape1[i].place(left, top, g.frame_width, g.frame_height);
+    Frame& border = card_border_shape[i];
+    border.place(left + g.border_inset, top + g.border_inset, g.border_width, g.border_height);
+    border.visible = true;
+    Control& panel = capsule_title_background[i];
+    panel.place(left + g.title_x, top + g.title_y, g.title_width, g.panel_height);
+    panel.background = g.panel_colour;
+    panel.visible = g.panel_shown;
+    if (g.panel_shown) send_to_back(panel);
+    Control& title = capsule_title[i];
+    title.place(left + g.title_x, top + g.title_y, g.title_width, g.title_height);
+    title.visible = true;
+    Image1[i].place(left + g.image_x, top + g.image_y, g.image_size, g.image_size);
+    Image1[i].visible = false;
+    picture_card[i] = false;
+    card_clickable[i] = true;
 }
 
 void MatchingBoard::set_subject_title_and_caption() {
@@ -376,27 +398,15 @@ void MatchingBoard::show_zany_question() {
         const int left = rules_.zany_card_lefts[std::size_t(z - rules_.zany_first_card)];
         const int top = rules_.zany_card_top;
         Frame& border = card_border_shape[i];
-        border.left = left;
-        border.top = top;
-        border.width = 131;
-        border.height = 132;
-        // The third zany card is not a playing card on the small board: it
-        // takes the others' border.
-        border.line_width = card_border_shape[std::size_t(rules_.zany_first_card)].line_width;
+        border.place(left, top, 131, 132);
         border.visible = true;
         Control& panel = capsule_title_background[i];
-        panel.left = left + 4;
-        panel.top = top + 4;
-        panel.width = 123;
-        panel.height = 124;
+        panel.place(left + 4, top + 4, 123, 124);
         panel.background = colours::black;
         panel.visible = true;
         send_to_back(panel);
         Control& title = capsule_title[i];
-        title.left = left + 4;
-        title.top = top + 4;
-        title.width = 123;
-        title.height = 22;
+        title.place(left + 4, top + 4, 123, 22);
         title.text = content_.object_name[std::size_t(object)];
         title.centred = true;
         title.bold = true;
@@ -406,10 +416,7 @@ void MatchingBoard::show_zany_question() {
         title.visible = true;
         bring_to_front(title);
         Control& image = Image1[i];
-        image.left = left + 14;
-        image.top = top + 26;
-        image.width = 100;
-        image.height = 100;
+        image.place(left + 14, top + 26, 100, 100);
         image.text = picture_name(object);
         image.visible = true;
         card_clickable[i] = true;

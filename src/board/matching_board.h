@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_model.h"
@@ -12,6 +13,17 @@
 #include "shell/sound_effects.h"
 
 namespace skylore {
+
+// The parts of a card, relative to its frame's top-left corner.
+struct CardGeometry {
+    int frame_width, frame_height;
+    int border_inset, border_width, border_height, border_line;
+    int title_x, title_y, title_width, title_height;  // the name strip at the top
+    int panel_height;                                 // the panel behind a whole-card text
+    bool panel_shown;
+    Rgb panel_colour;
+    int image_x, image_y, image_size;
+};
 
 // What tells the two boards apart, as data.
 struct BoardRules {
@@ -28,6 +40,7 @@ struct BoardRules {
     bool beep_on_wrong_name;   // a wrong name also sounds the warning beep
     bool instruction_every_round;  // otherwise only in a game's first round
     std::array<int, 3> rounds;     // rounds of a game: over Everything, subject 4, the others
+    CardGeometry card;
 };
 
 struct TimeBonusRule {
@@ -159,7 +172,10 @@ protected:
     void reset_controls();
 
     // --- What each board does its own way ---
-    virtual void place_card(int card) = 0;
+    // Where card i's frame stands on the board.
+    virtual std::pair<int, int> card_origin(int card) const = 0;
+    // Gives card i its place and the look it has when a round begins.
+    void place_card(int card);
     // Chooses the round's objects (the deal of cards and clues is shared).
     virtual void deal_objects() = 0;
     virtual void dress_cards() = 0;

@@ -5,13 +5,29 @@
 
 namespace skylore {
 
-const BoardRules Solarez::board_rules = {MenuScreen::board3, ScreenId::board3, 3, 6, 4, 194, {54, 234, 414},
-                                         33, true, false, true, false, {14, 2, 3}};
+const BoardRules Solarez::board_rules = {
+    .menu_screen = MenuScreen::board3,
+    .screen = ScreenId::board3,
+    .pairs = 3,
+    .cards = 6,
+    .zany_first_card = 4,
+    .zany_card_top = 194,
+    .zany_card_lefts = {54, 234, 414},
+    .points = 33,
+    .draw_frame_on_click = true,
+    .praise_on_match = false,
+    .beep_on_wrong_name = true,
+    .instruction_every_round = false,
+    .rounds = {14, 2, 3},
+    .card = {.frame_width = 172, .frame_height = 204,
+             .border_inset = 6, .border_width = 160, .border_height = 192, .border_line = 10,
+             .title_x = 11, .title_y = 10, .title_width = 149, .title_height = 33,
+             .panel_height = 182, .panel_shown = false, .panel_colour = colours::white,
+             .image_x = 11, .image_y = 43, .image_size = 149},
+};
 
 namespace {
 
-constexpr int frame_left[6] = {66, 304, 542, 66, 304, 542};
-constexpr int frame_top[6] = {40, 40, 40, 266, 266, 266};
 
 TimeBonusRule time_bonus_rule_of(int level) {
     switch (level) {
@@ -27,43 +43,6 @@ TimeBonusRule time_bonus_rule_of(int level) {
 Solarez::Solarez(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds)
     : MatchingBoard(board_rules, state, content, services, sounds) {
     reset_controls();
-}
-
-void Solarez::place_card(int card) {
-    const std::size_t i = std::size_t(card);
-    const int left = frame_left[i], top = frame_top[i];
-    Frame& frame = Shape1[i];
-    frame = Frame{};
-    frame.left = left;
-    frame.top = top;
-    frame.width = 172;
-    frame.height = 204;
-    Frame& border = card_border_shape[i];
-    border.left = left + 6;
-    border.top = top + 6;
-    border.width = 160;
-    border.height = 192;
-    border.line_width = 10;
-    border.visible = true;
-    Control& title = capsule_title[i];
-    title.left = left + 11;
-    title.top = top + 10;
-    title.width = 149;
-    title.height = 33;
-    title.visible = true;
-    Control& panel = capsule_title_background[i];
-    panel.left = left + 11;
-    panel.top = top + 10;
-    panel.width = 149;
-    panel.height = 182;
-    panel.visible = false;
-    Control& image = Image1[i];
-    image.left = left + 11;
-    image.top = top + 43;
-    image.width = 149;
-    image.height = 149;
-    image.visible = false;
-    picture_card[i] = false;
 }
 
 void Solarez::deal_objects() {
@@ -178,6 +157,11 @@ void Solarez::dress_cards() {
     }
 }
 
+// Two rows of three cards.
+std::pair<int, int> Solarez::card_origin(int card) const {
+    return {66 + 238 * (card % 3), card < 3 ? 40 : 266};
+}
+
 TimeBonusRule Solarez::time_bonus_rule() const { return time_bonus_rule_of(state_.current_level); }
 
 void Solarez::show_right_pair(int card) {
@@ -288,10 +272,7 @@ void Solarez::lay_out_columns() {
 
         Control& title = capsule_title[name];
         title.text = content_.object_name[std::size_t(o)];
-        title.left = panel.left;
-        title.top = panel.top;
-        title.width = 120;
-        title.height = 24;
+        title.place(panel.left, panel.top, 120, 24);
         title.centred = true;
         title.visible = true;
         title.bold = true;
@@ -366,10 +347,7 @@ void Solarez::lay_out_rows() {
         };
         auto clue_label = [&](Control& label, int left, int width, int clue) {
             label.text = content_.clue_text(clue, o);
-            label.left = left;
-            label.top = y + 10;
-            label.width = width;
-            label.height = 130;
+            label.place(left, y + 10, width, 130);
             label.centred = false;
             label.visible = true;
             label.bold = true;

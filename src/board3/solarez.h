@@ -20,7 +20,7 @@ public:
     static const BoardRules board_rules;
 
 private:
-    void place_card(int card) override;
+    std::pair<int, int> card_origin(int card) const override;
     void deal_objects() override;
     void dress_cards() override;
     void whole_card_text(int card, const std::string& text);

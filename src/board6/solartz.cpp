@@ -5,8 +5,26 @@
 
 namespace skylore {
 
-const BoardRules Solartz::board_rules = {MenuScreen::board6, ScreenId::board6, 6, 12, 4, 194, {54, 234, 414},
-                                         16, false, true, false, true, {7, 1, 2}};
+const BoardRules Solartz::board_rules = {
+    .menu_screen = MenuScreen::board6,
+    .screen = ScreenId::board6,
+    .pairs = 6,
+    .cards = 12,
+    .zany_first_card = 4,
+    .zany_card_top = 194,
+    .zany_card_lefts = {54, 234, 414},
+    .points = 16,
+    .draw_frame_on_click = false,
+    .praise_on_match = true,
+    .beep_on_wrong_name = false,
+    .instruction_every_round = true,
+    .rounds = {7, 1, 2},
+    .card = {.frame_width = 140, .frame_height = 141,
+             .border_inset = 4, .border_width = 131, .border_height = 132, .border_line = 7,
+             .title_x = 8, .title_y = 8, .title_width = 123, .title_height = 22,
+             .panel_height = 124, .panel_shown = true, .panel_colour = colours::black,
+             .image_x = 18, .image_y = 30, .image_size = 102},
+};
 
 namespace {
 
@@ -23,46 +41,6 @@ TimeBonusRule time_bonus_rule_of(int level) {
 Solartz::Solartz(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds)
     : MatchingBoard(board_rules, state, content, services, sounds) {
     reset_controls();
-}
-
-void Solartz::place_card(int card) {
-    const std::size_t i = std::size_t(card);
-    const int left = 50 + 180 * (card % 4), top = 40 + 150 * (card / 4);
-    Frame& frame = Shape1[i];
-    frame = Frame{};
-    frame.left = left;
-    frame.top = top;
-    frame.width = 140;
-    frame.height = 141;
-    Frame& border = card_border_shape[i];
-    border.left = left + 4;
-    border.top = top + 4;
-    border.width = 131;
-    border.height = 132;
-    border.line_width = 7;
-    border.visible = true;
-    Control& panel = capsule_title_background[i];
-    panel.left = left + 8;
-    panel.top = top + 8;
-    panel.width = 123;
-    panel.height = 124;
-    panel.background = colours::black;
-    panel.visible = true;
-    send_to_back(panel);
-    Control& title = capsule_title[i];
-    title.left = left + 8;
-    title.top = top + 8;
-    title.width = 123;
-    title.height = 22;
-    title.visible = true;
-    Control& image = Image1[i];
-    image.left = left + 18;
-    image.top = top + 30;
-    image.width = 102;
-    image.height = 102;
-    image.visible = false;
-    picture_card[i] = false;
-    card_clickable[i] = true;
 }
 
 void Solartz::draw_position(int slot, int n) {
@@ -193,6 +171,9 @@ void Solartz::name_strip(int card, const std::string& name, const std::string& f
     title.height = 22;
     capsule_title_background[i].background = colours::black;
 }
+
+// Four columns by three rows.
+std::pair<int, int> Solartz::card_origin(int card) const { return {50 + 180 * (card % 4), 40 + 150 * (card / 4)}; }
 
 TimeBonusRule Solartz::time_bonus_rule() const { return time_bonus_rule_of(state_.current_level); }
 

@@ -22,7 +22,7 @@ public:
     static const BoardRules board_rules;
 
 private:
-    void place_card(int card) override;
+    std::pair<int, int> card_origin(int card) const override;
     void deal_objects() override;
     void deal_everything();
     void assign_picks(int count, int first_pair);

@@ -238,20 +238,22 @@ void BoardView::sync() {
     for (std::size_t i = 0; i < essay_boxes_.size(); ++i) {
         const EssayBox& e = b.fact_list_rich[i];
         QTextEdit* box = essay_boxes_[i];
-        box->setVisible(e.visible);
+        if (box->isVisible() != e.visible) box->setVisible(e.visible);
         if (e.visible) {
-            box->setGeometry(e.left, e.top, e.width, e.height);
+            const QRect place(e.left, e.top, e.width, e.height);
+            if (box->geometry() != place) box->setGeometry(place);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, qt_colour(e.background));
-            box->setPalette(palette);
-            // Setting the text again would scroll the box back; only a new essay does.
-            const std::string key = e.text + "#" + std::to_string(e.caret);
-            if (shown_essays_[i] != key) {
+            if (box->palette() != palette) box->setPalette(palette);
+            // Setting the text again would scroll the box back: only a new essay does.
+            const EssayBox& shown = shown_essays_[i];
+            if (shown.text != e.text || shown.bold != e.bold || shown.caret != e.caret ||
+                shown.right_margin != e.right_margin) {
                 show_essay(*box, e.text, e.bold, e.caret, e.right_margin);
-                shown_essays_[i] = key;
+                shown_essays_[i] = e;
             }
         } else {
-            shown_essays_[i].clear();
+            shown_essays_[i] = EssayBox{};
         }
         stacked(box, e.z);
     }

@@ -59,7 +59,7 @@ private:
     std::vector<ClickLabel*> choices_;
     std::vector<QPushButton*> essay_buttons_;
     std::vector<QTextEdit*> essay_boxes_;
-    std::vector<std::string> shown_essays_;
+    std::vector<EssayBox> shown_essays_;  // what each box holds now
     FrameWidget* essay_background_;
     FrameWidget* circle_;
     QLabel *instruction_, *reward_, *hundred_, *game_over_, *zany_label_, *zany_q_, *zany_e_, *red_x_;

@@ -21,7 +21,6 @@ public:
     void open(ScreenId id) override;
     void quit() override;
 
-    bool has(ScreenId id) const { return screens_.count(id) > 0; }
     ScreenView* view(ScreenId id) const;
     ScreenId current() const { return current_; }
 
