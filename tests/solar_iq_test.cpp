@@ -117,13 +117,13 @@ TEST_F(IqFixture, SubjectFourShowsSixCardsInTwoRows) {
         EXPECT_EQ(iq.capsule_title[k].font_size, c.font_size);
         EXPECT_EQ(iq.image1[k].text, "zsolar" + std::to_string(33 + i) + ".BMP");
         EXPECT_TRUE(iq.capsule_title[k].clickable && iq.image1[k].clickable);
-        const IqControl& border = iq.card_border_shape[k];
+        const Control& border = iq.card_border_shape[k];
         EXPECT_EQ(std::vector<int>({border.left, border.top, border.width, border.height}),
                   std::vector<int>({c.left + 4, c.top + 4, 92, 111}));
-        const IqControl& title = iq.capsule_title[k];
+        const Control& title = iq.capsule_title[k];
         EXPECT_EQ(std::vector<int>({title.left, title.top, title.width, title.height}),
                   std::vector<int>({c.left + 8, c.top + 8, 84, 19}));
-        const IqControl& image = iq.image1[k];
+        const Control& image = iq.image1[k];
         EXPECT_EQ(std::vector<int>({image.left, image.top, image.width, image.height}),
                   std::vector<int>({c.left + 8, c.top + 27, 84, 84}));
     }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_model.h"
+#include "shell/controls.h"
 #include "content/content_database.h"
 #include "shell/app_state.h"
 #include "shell/menu_bar.h"

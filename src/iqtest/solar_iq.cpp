@@ -19,12 +19,11 @@ double name_font_size(const std::string& name) { return name.size() > 11 ? 6 : 8
 
 std::string picture_of(int object) { return "zsolar" + std::to_string(object) + ".BMP"; }
 
-IqControl control_at(int left, int top, int width, int height, double font_size = 0) {
-    IqControl c;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
+// A control at its place; a font size of 0 keeps the view's own font.
+Control control_at(int left, int top, int width, int height, double font_size = 0) {
+    Control c;
+    c.place(left, top, width, height);
+    c.clickable = false;
     c.font_size = font_size;
     return c;
 }
@@ -61,15 +60,9 @@ SolarIq::SolarIq(AppState& state, const ContentDatabase& content, Services& serv
 void SolarIq::place_card(int i, int shift_left) {
     const int left = column_left[std::size_t(i % 3)] - shift_left;
     const int top = row_top[std::size_t(i / 3)];
-    auto place = [](IqControl& c, int l, int t, int w, int h) {
-        c.left = l;
-        c.top = t;
-        c.width = w;
-        c.height = h;
-    };
-    place(card_border_shape[std::size_t(i)], left + 4, top + 4, 92, 111);
-    place(capsule_title[std::size_t(i)], left + 8, top + 8, 84, 19);
-    place(image1[std::size_t(i)], left + 8, top + 27, 84, 84);
+    card_border_shape[std::size_t(i)].place(left + 4, top + 4, 92, 111);
+    capsule_title[std::size_t(i)].place(left + 8, top + 8, 84, 19);
+    image1[std::size_t(i)].place(left + 8, top + 27, 84, 84);
 }
 
 void SolarIq::put_on_card(int i, int object, double font_size) {
@@ -197,7 +190,7 @@ void SolarIq::prepare_essay() {
 
 void SolarIq::on_card_click(int i, CardPart part) {
     if (i < 0 || i >= card_total) return;
-    const IqControl& clicked = part == CardPart::name ? capsule_title[std::size_t(i)] : image1[std::size_t(i)];
+    const Control& clicked = part == CardPart::name ? capsule_title[std::size_t(i)] : image1[std::size_t(i)];
     if (!clicked.visible || !clicked.clickable) return;
 
     continue_command.text = "Continue";

@@ -5,25 +5,13 @@
 #include "content/content_database.h"
 #include "content/essay.h"
 #include "shell/app_state.h"
+#include "shell/controls.h"
 #include "shell/menu_bar.h"
 #include "shell/screen.h"
 #include "shell/services.h"
 #include "shell/sound_effects.h"
 
 namespace skylore {
-
-// One control of the IQ screen as the view should draw it, in pixels of the
-// drawing area.
-struct IqControl {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool visible = false;
-    bool clickable = false;  // the hand cursor; otherwise the no-drop cursor
-    std::string text;        // caption, or the file name of a picture
-    double font_size = 0;    // points; 0 where the view's own font applies
-};
 
 // The IQ test: 20 questions, each a clue with every object of one subject
 // offered as an answer card. The screen is closed and opened again for every
@@ -65,22 +53,22 @@ public:
 
     // What the screen shows.
     std::string window_title;
-    IqControl question_label;
-    std::array<IqControl, card_total> card_border_shape;
-    std::array<IqControl, card_total> capsule_title;
-    std::array<IqControl, card_total> image1;
+    Control question_label;
+    std::array<Control, card_total> card_border_shape;
+    std::array<Control, card_total> capsule_title;
+    std::array<Control, card_total> image1;
     // The cards' inner frames stay hidden on this screen and are not described.
-    IqControl fact_list_rich;
+    Control fact_list_rich;
     std::string essay_text;  // the answer's essay, prepared while the box is hidden
     ClueRange essay_clue;    // set in bold
     int essay_caret = 0;     // where the caret goes, scrolling the box
-    IqControl continue_command;
-    IqControl correct_circle_shape;
-    IqControl big_red_x;
-    IqControl reward;
-    IqControl game_level_label;
-    IqControl problem_number_label;
-    IqControl total_game_score_label;
+    Control continue_command;
+    Control correct_circle_shape;
+    Control big_red_x;
+    Control reward;
+    Control game_level_label;
+    Control problem_number_label;
+    Control total_game_score_label;
 
 private:
     void place_card(int i, int shift_left = 0);

@@ -6,6 +6,7 @@
 #include "content/content_database.h"
 #include "content/essay.h"
 #include "shell/app_state.h"
+#include "shell/controls.h"
 #include "shell/menu_bar.h"
 #include "shell/screen.h"
 #include "shell/services.h"
@@ -28,12 +29,6 @@ public:
         double height = 0;
         bool visible = false;
         bool clickable = false;  // shows the hand cursor
-    };
-    struct Rgb {
-        int red = 0;
-        int green = 0;
-        int blue = 0;
-        bool operator==(const Rgb&) const = default;
     };
 
     SolarezStudy(AppState& state, const ContentDatabase& content, Services& services, SoundEffects& sounds);
@@ -59,7 +54,7 @@ public:
     std::vector<ClueRange> bold_ranges;  // every ordinary clue of the object
     int caret_offset = 0;
     int essay_wrap_width = 0;            // lines wrap this many pixels into the box
-    Rgb essay_background{255, 255, 255};  // the frame's fill, under the white screen
+    Rgb essay_background = colours::white;  // the frame's fill, under the white screen
 
     std::string window_title;
     Control Print_essay_command;

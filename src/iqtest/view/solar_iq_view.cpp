@@ -52,7 +52,7 @@ void set_colours(QWidget* widget, const QColor& text, const QColor& background =
 }
 
 // Places a control as the logic describes it; one without a size fits its text.
-void place(QWidget* widget, const IqControl& control) {
+void place(QWidget* widget, const Control& control) {
     if (control.width > 0) {
         widget->setGeometry(control.left, control.top, control.width, control.height);
     } else {
@@ -151,11 +151,11 @@ void SolarIqView::sync() {
     const QCursor no_drop(Qt::ForbiddenCursor);
     for (int i = 0; i < SolarIq::card_total; ++i) {
         const std::size_t k = std::size_t(i);
-        const IqControl& border = form_.card_border_shape[k];
+        const Control& border = form_.card_border_shape[k];
         place(card_border_shape_[k], border);
         card_border_shape_[k]->setVisible(border.visible);
 
-        const IqControl& title = form_.capsule_title[k];
+        const Control& title = form_.capsule_title[k];
         QLabel* title_label = capsule_title_[k];
         set_point_size(title_label, title.font_size);
         title_label->setText(QString::fromStdString(title.text));
@@ -163,7 +163,7 @@ void SolarIqView::sync() {
         title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
         title_label->setVisible(title.visible);
 
-        const IqControl& image = form_.image1[k];
+        const Control& image = form_.image1[k];
         QLabel* image_label = image1_[k];
         if (image.visible && !image.text.empty()) image_label->setPixmap(picture(files_, image.text));
         place(image_label, image);

@@ -77,9 +77,9 @@ void SolarezStudyView::opened() {
     first_level_button_->setCursor(hand_cursor(files_));
     strip_->setPixmap(picture(files_, "status_strip.bmp"));
     sync();
-    const SolarezStudy::Rgb& fill = form_.essay_background;
+    const Rgb& fill = form_.essay_background;
     QPalette palette = essay_->palette();
-    palette.setColor(QPalette::Base, QColor(fill.red, fill.green, fill.blue));
+    palette.setColor(QPalette::Base, QColor(fill.r, fill.g, fill.b));
     essay_->setPalette(palette);
     show_essay(*essay_, form_.essay.display_text, form_.bold_ranges, form_.caret_offset, form_.essay_wrap_width);
 }

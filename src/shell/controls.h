@@ -4,8 +4,8 @@
 
 #include "content/essay.h"
 
-// What the matching boards show, as plain data: every control's place, text,
-// look and state. The views draw exactly this; the logic changes only this.
+// What a screen shows, as plain data: every control's place, text, look and
+// state. The views draw exactly this; the screens' logic changes only this.
 namespace skylore {
 
 struct Rgb {
