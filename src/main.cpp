@@ -5,6 +5,7 @@
 
 #include "content/data_file_error.h"
 #include "shell/file_locations.h"
+#include "shell/view/one_click.h"
 #include "shell/view/qt_services.h"
 #include "shell/view/skylore_app.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     application.setApplicationName("Skylore");
     application.setDesktopFileName("org.skylore.Skylore");
     skylore::install_font_substitutions();
+    skylore::install_one_click_rule();
     try {
         skylore::SkyloreApp app(skylore::locate_files(QCoreApplication::applicationDirPath().toStdString()));
         if (!app.start()) return 0;

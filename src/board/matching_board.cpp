@@ -144,9 +144,12 @@ void MatchingBoard::reset_controls() {
         choice.font_size = rules_.pairs == 3 ? 14.25 : 12;
         choice.has_background = true;
         choice.background = colours::light_cyan;
+        choice.clickable = true;
+        choice.fit_width = true;
     }
     command_facts.assign(std::size_t(rules_.pairs), Control{});
     for (Control& button : command_facts) {
+        button.clickable = true;
         button.text = "Essay";
         button.width = 60;
         button.height = 20;
@@ -159,11 +162,11 @@ void MatchingBoard::reset_controls() {
     play_again_command = Control{};
     CONTINUE_COMMAND = Control{};
     Command_off = Control{};
+    for (Control* button : {&play_again_command, &CONTINUE_COMMAND, &Command_off}) button->clickable = true;
     Command_off.text = "Go Back";
     reward = Control{};
     reward.text = "!!!   CORRECT   !!!";
     reward.font_size = 10;
-    reward.top = reward_top;
     reward.centred = true;
     reward.has_background = true;
     reward.background = colours::magenta;
@@ -411,6 +414,7 @@ void MatchingBoard::show_zany_question() {
         title.centred = true;
         title.bold = true;
         title.font_size = name_font_size(object, 10);
+        title.fit_width = true;
         title.has_background = true;
         title.background = colours::white;
         title.visible = true;
@@ -450,7 +454,6 @@ void MatchingBoard::answer_zany(int card) {
             card_border_shape[i].visible = false;
         }
         reward.font_size = 10;
-        reward.top = reward_top;
         reward.visible = true;
         bring_to_front(reward);
         praise();
@@ -497,6 +500,8 @@ void MatchingBoard::continue_after_zany() {
 }
 
 void MatchingBoard::next_round() {
+    // The button's step has run: a second press before the board closes is inert.
+    play_again_command.visible = false;
     play_again_command.text.clear();
     move_to(rules_.screen, state_, services_.navigator);
 }
@@ -509,6 +514,7 @@ void MatchingBoard::end_game() {
     last_round = false;
     game_total_score = 0;
     state_.object_used.fill(0);
+    play_again_command.visible = false;
     play_again_command.text.clear();
     move_to(ScreenId::score_summary, state_, services_.navigator);
 }
@@ -518,8 +524,12 @@ void MatchingBoard::on_card_click(int card) {
     if (card < 0 || std::size_t(card) >= parts) return;
     const std::size_t i = std::size_t(card);
     if (!card_clickable[i] || (!capsule_title[i].visible && !Image1[i].visible)) return;
-    // Once one card of a pair is picked, only cards of the other kind can follow.
-    if (!naming_level() && !zany_q.visible) {
+    // Once one card of a pair is picked, only cards of the other kind can
+    // follow. A click on a marked card picks nothing, so it restricts nothing:
+    // otherwise clicking the two cards of a judged pair would leave a right
+    // answer with the no-drop cursor.
+    const bool picks = card >= rules_.cards || !marked(card);
+    if (!naming_level() && !zany_q.visible && picks) {
         for (std::size_t c = 0; c < std::size_t(rules_.cards); ++c)
             if (picture_card[c] == picture_card[i]) card_clickable[c] = false;
         card_clickable[i] = true;
@@ -610,6 +620,10 @@ void MatchingBoard::match_pair(int card) {
         label.text = content_.object_name[std::size_t(pair_object[std::size_t(first_pair) + j])];
         label.left = frame.left + 14;
         label.top = frame.top + frame.height - 100 + 30 * int(j);
+        // A fixed width that ends inside the card: a long name shrinks to fit
+        // rather than running onto the clue or the next card.
+        label.width = rules_.pairs == 3 ? 140 : 114;
+        label.height = rules_.pairs == 3 ? 22 : 19;
         label.visible = true;
         bring_to_front(label);
     }
@@ -624,6 +638,8 @@ void MatchingBoard::match_pair(int card) {
 void MatchingBoard::on_choice_click(int label) {
     if (label < 0 || label > 2 || !correct_choice[std::size_t(label)].visible) return;
     Control& choice = correct_choice[std::size_t(label)];
+    // A named (green) label has had its answer: clicking it again scores nothing.
+    if (choice.background == colours::green) return;
     instruction_label.visible = false;
     if (choice.text != content_.object_name[std::size_t(picked_object)]) {
         wrong_answer();
@@ -642,9 +658,11 @@ void MatchingBoard::on_choice_click(int label) {
         other.background = colours::white;
         other.visible = false;
     }
-    // The green label is the sign that the named pair waits to leave the board.
-    choice.visible = true;
+    // The green label is the sign that the named pair waits to leave the
+    // board; on the six-card board it waits hidden, its name already on the cards.
+    choice.visible = rules_.pairs == 3;
     choice.background = colours::green;
+    choice.clickable = false;
     named_choice = label;
 }
 
@@ -652,6 +670,7 @@ void MatchingBoard::clear_named_pair() {
     for (Control& choice : correct_choice) {
         choice.visible = false;
         choice.background = colours::light_cyan;
+        choice.clickable = true;
     }
     ++pairs_cleared;
     take_off_blue_cards();
@@ -674,7 +693,6 @@ void MatchingBoard::on_timer1() {
             if (++animation_ticks < 20) return;
             reward.visible = false;
             reward.font_size = 10;
-            reward.top = reward_top;
         }
     }
     if (GAME_OVER.visible) {

@@ -88,9 +88,10 @@ public:
     int picked_object = 0, first_object = 0;
     int matched_card = 0, named_choice = 0;
     int choice_group = 1;  // the pairs whose names the naming step offers: 1 (pairs 1-3) or 2 (pairs 4-6)
-    // The reward caption grows where it can be seen: centred across the board
-    // over the question just answered, clear of the circled card.
-    int reward_top = 90;
+    // The reward caption grows where it can be seen and hides nothing the
+    // player needs: in the board's bottom right corner, over the status strip,
+    // clear of the question, the circled card, the answer and Continue.
+    int reward_right = 770, reward_bottom = 515;
     int marked_ticks = 0, pause_ticks = 0, animation_ticks = 0;
     int game_total_score = 0;
     int average_score = 0;

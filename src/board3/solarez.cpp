@@ -109,6 +109,7 @@ void Solarez::whole_card_text(int card, const std::string& text) {
     title.left = Shape1[i].left + 13;
     title.width = 146;
     title.text = text;
+    title.fit_width = false;
     title.centred = false;
     title.bold = true;
     title.font_size = 10;
@@ -134,6 +135,7 @@ void Solarez::dress_cards() {
         } else {
             title_a.text = content_.object_name[std::size_t(o)];
             title_a.centred = true;
+            title_a.fit_width = true;
         }
         title_a.bold = true;
         title_a.font_size = 12;
@@ -153,6 +155,7 @@ void Solarez::dress_cards() {
             title_b.text = content_.object_name[std::size_t(o)];
             title_b.font_size = 12;
             title_b.centred = true;
+            title_b.fit_width = true;
         }
     }
 }
@@ -174,6 +177,7 @@ void Solarez::show_right_pair(int card) {
         capsule_title[i].font_size = capsule_title[p].font_size;
     for (std::size_t c : {i, p}) {
         capsule_title[c].text = name;
+        capsule_title[c].fit_width = true;
         capsule_title[c].centred = true;
         capsule_title[c].has_background = true;
         capsule_title[c].background = colours::white;
@@ -189,6 +193,7 @@ void Solarez::show_named_pair() {
     for (int c : {matched_card, pastindex}) {
         Control& title = capsule_title[std::size_t(c)];
         title.text = content_.object_name[std::size_t(picked_object)];
+        title.fit_width = true;
         title.centred = true;
         title.bold = true;
         title.font_size = 12;
@@ -272,7 +277,9 @@ void Solarez::lay_out_columns() {
 
         Control& title = capsule_title[name];
         title.text = content_.object_name[std::size_t(o)];
-        title.place(panel.left, panel.top, 120, 24);
+        title.fit_width = true;
+        // The clue label stands in front from 112 pixels on: the name fits before it.
+        title.place(panel.left, panel.top, 111, 24);
         title.centred = true;
         title.visible = true;
         title.bold = true;
@@ -282,6 +289,7 @@ void Solarez::lay_out_columns() {
 
         Control& clue_label = capsule_title[clue];
         clue_label.text = content_.clue_text(pair_clue[k], o) + "  ";
+        clue_label.fit_width = false;
         clue_label.height = 192;
         clue_label.width = 140;
         clue_label.bold = true;
@@ -335,6 +343,7 @@ void Solarez::lay_out_rows() {
         Image1[std::size_t(r)].left = 70;
         auto name_label = [&](Control& label, int left) {
             label.text = content_.object_name[std::size_t(o)];
+            label.fit_width = true;
             label.left = left;
             label.top = y + 10;
             label.height = 20;
@@ -347,6 +356,7 @@ void Solarez::lay_out_rows() {
         };
         auto clue_label = [&](Control& label, int left, int width, int clue) {
             label.text = content_.clue_text(clue, o);
+            label.fit_width = false;
             label.place(left, y + 10, width, 130);
             label.centred = false;
             label.visible = true;
@@ -369,6 +379,7 @@ void Solarez::lay_out_rows() {
         Control& button = command_facts[std::size_t(r)];
         button.top = int(std::lround(frame.top + 146.52 - 26.4));
         button.left = int(std::lround(frame.left + 692.4 - 66));
+        bring_to_front(button);
         for (std::size_t p : {std::size_t(r), std::size_t(r + 3)}) bring_to_front(Image1[p]);
     }
 }

@@ -130,6 +130,7 @@ void Solartz::dress_cards() {
             title.left = Shape1[card].left + 10;
             title.width = 120;
             title.text = content_.clue_text(clue, o);
+            title.fit_width = false;
         };
         if (level == 7) {
             do {
@@ -140,6 +141,7 @@ void Solartz::dress_cards() {
         } else {
             Control& title = capsule_title[a];
             title.text = content_.object_name[std::size_t(o)];
+            title.fit_width = true;
             title.centred = true;
             title.bold = true;
             title.font_size = name_font_size(o, 10);
@@ -160,6 +162,7 @@ void Solartz::name_strip(int card, const std::string& name, const std::string& f
     Control& title = capsule_title[i];
     title.visible = true;
     title.text = name;
+    title.fit_width = true;
     title.has_background = true;
     title.background = colours::white;
     title.centred = true;
@@ -234,6 +237,7 @@ void Solartz::lay_out_review() {
         command_facts[i].visible = true;
         Control& name = capsule_title[i];
         name.text = content_.object_name[std::size_t(o)];
+        name.fit_width = true;
         name.font = "Arial";
         name.font_size = name_font_size(o, 10);
         name.bold = true;
@@ -259,6 +263,7 @@ void Solartz::lay_out_review() {
         Control& clue = capsule_title[i + 6];
         const Clue& dealt = content_.clues[std::size_t(o)][std::size_t(pair_clue[k])];
         clue.text = dealt.text;
+        clue.fit_width = false;
         clue.height = 123;
         clue.width = box.width - 123;
         clue.top = name.top;
@@ -277,6 +282,8 @@ void Solartz::lay_out_review() {
         Control& button = command_facts[i];
         button.top = int(std::lround(box.top + box.height - 26.4));
         button.left = box.left + box.width - 66;
+        // The clue label reaches down over the button: the button stands in front.
+        bring_to_front(button);
     }
 }
 

@@ -32,7 +32,13 @@ struct Control {
     int left = 0, top = 0, width = 0, height = 0;
     std::string text;     // caption; for a picture, its file name ("" none)
     bool visible = false;
-    bool clickable = true;  // shows the hand cursor; otherwise the no-drop cursor
+    // Only what a player may click says so: it shows the hand cursor. A card
+    // that cannot be clicked shows the no-drop cursor; any other label lets
+    // clicks through to what stands behind it.
+    bool clickable = false;
+    // Shown on one line, the font shrinking (never below 7 points) until the
+    // text fits the width: names must show whole on the narrow strips.
+    bool fit_width = false;
     std::string font = "Arial";
     double font_size = 12;
     bool bold = true;

@@ -57,6 +57,11 @@ void draw_every_stage(int level) {
         h.board.on_card_click(h.wrong_partner(1));
         d.shot(prefix + "2_wrong_pair");
         h.timer1(20);
+        if (level == 6 || level == 7) {
+            h.board.on_card_click(h.card_a(1));
+            h.board.on_card_click(h.card_b(1));
+            d.shot(prefix + "3_naming");
+        }
         h.right_pair(1);
         d.shot(prefix + "3_right_pair");
         EXPECT_GE(d.visible_labels_with(name), 2);

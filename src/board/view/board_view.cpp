@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/view/essay_box.h"
+#include "shell/view/fit_text.h"
 
 namespace skylore {
 
@@ -46,6 +47,9 @@ void FrameWidget::paintEvent(QPaintEvent*) {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    // A double-click's second press comes as a double-click event (not
+    // handled here), so each press is one click.
+    event->accept();
     if (event->button() == Qt::LeftButton && clicked) clicked();
 }
 
@@ -110,7 +114,7 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
         choice->clicked = [this, j] { handle([this, j] { board_.on_choice_click(j); }); };
         choices_.push_back(choice);
     }
-    const QFont button_font = font_of("MS Sans Serif", 9.75);
+    const QFont button_font = font_of("MS Sans Serif", 12);
     for (std::size_t j = 0; j < board.command_facts.size(); ++j) {
         auto* button = new QPushButton("Essay", a);
         button->setFont(button_font);
@@ -125,7 +129,8 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     continue_ = new QPushButton(a);
     continue_->setFont(button_font);
     continue_->setGeometry(board.rules().pairs == 3 ? QRect(20, 445, 140, 23) : QRect(20, 440, 138, 23));
-    continue_->setStyleSheet("background-color: rgb(255, 255, 0);");
+    continue_->setStyleSheet(board.rules().pairs == 3 ? "background-color: rgb(255, 255, 0);"
+                                                       : "background-color: rgb(192, 192, 192);");
     connect(continue_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_continue(); }); });
     go_back_ = new QPushButton("Go Back", a);
     go_back_->setFont(button_font);
@@ -162,7 +167,7 @@ void BoardView::opened() {
     timer2_.start();
 }
 
-void BoardView::show_control(QLabel* label, const Control& c, bool picture_control) {
+void BoardView::show_control(QLabel* label, const Control& c, bool picture_control, bool card) {
     // Every setter runs only on a change: each repaint of a label also
     // repaints the board beneath it.
     if (label->isVisible() != c.visible) label->setVisible(c.visible);
@@ -175,8 +180,10 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     } else {
         const QString text = QString::fromStdString(c.text);
         if (label->text() != text) label->setText(text);
-        const QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
+        QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
+        if (c.fit_width) font = fitted_font(font, text, c.width - 2 * label->margin());
         if (label->font() != font) label->setFont(font);
+        if (c.fit_width == label->wordWrap()) label->setWordWrap(!c.fit_width);
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
         if (label->alignment() != alignment) label->setAlignment(alignment);
         QPalette palette = label->palette();
@@ -184,6 +191,13 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
         palette.setColor(QPalette::Window, qt_colour(c.background));
         if (label->palette() != palette) label->setPalette(palette);
         if (label->autoFillBackground() != c.has_background) label->setAutoFillBackground(c.has_background);
+    }
+    if (!card) {
+        // A plain label that cannot be clicked stands aside for what lies behind it.
+        if (label->testAttribute(Qt::WA_TransparentForMouseEvents) == c.clickable)
+            label->setAttribute(Qt::WA_TransparentForMouseEvents, !c.clickable);
+        if (c.clickable && label->cursor().shape() != Qt::BitmapCursor) label->setCursor(hand_cursor(files_));
+        return;
     }
     const Qt::CursorShape shape = c.clickable ? Qt::BitmapCursor : Qt::ForbiddenCursor;
     if (label->cursor().shape() != shape) label->setCursor(c.clickable ? hand_cursor(files_) : QCursor(Qt::ForbiddenCursor));
@@ -224,13 +238,13 @@ void BoardView::sync() {
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         Control title = b.capsule_title[i];
         if (i < b.card_clickable.size()) title.clickable = b.card_clickable[i];
-        show_control(titles_[i], title, false);
+        show_control(titles_[i], title, false, true);
         stacked(titles_[i], title.z);
     }
     for (std::size_t i = 0; i < images_.size(); ++i) {
         Control image = b.Image1[i];
         image.clickable = b.card_clickable[i];
-        show_control(images_[i], image, true);
+        show_control(images_[i], image, true, true);
         stacked(images_[i], image.z);
     }
     essay_background_->show_frame(b.fact_list_background);
@@ -264,7 +278,6 @@ void BoardView::sync() {
     for (std::size_t j = 0; j < choices_.size(); ++j) {
         Control choice = b.correct_choice[j];
         show_control(choices_[j], choice, false);
-        if (choice.visible) choices_[j]->adjustSize();
         stacked(choices_[j], choice.z);
     }
     for (std::size_t j = 0; j < essay_buttons_.size(); ++j) {
@@ -293,9 +306,10 @@ void BoardView::sync() {
     show_control(reward_, reward, false);
     if (reward.visible) {
         reward_->adjustSize();
-        reward_->move((area()->width() - reward_->width()) / 2, reward.top);
+        reward_->move(b.reward_right - reward_->width(), b.reward_bottom - reward_->height());
     }
-    stacked(reward_, reward.z);
+    // A shown reward stands in front of everything, the status strip too.
+    if (!reward.visible) stacked(reward_, reward.z);
 
     const std::pair<QLabel*, const Control*> status[] = {
         {level_, &b.game_level_label},   {round_, &b.Problem_number_label}, {average_, &b.average_score_label},
@@ -321,6 +335,7 @@ void BoardView::sync() {
     std::vector<QWidget*> wanted;
     for (const Stacked& s : stack) wanted.push_back(s.widget);
     wanted.push_back(status_strip_);
+    if (reward.visible) wanted.push_back(reward_);
     // Restack only when the order changed: every raise repaints.
     std::vector<QWidget*> current;
     for (QObject* child : area()->children())

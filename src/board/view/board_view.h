@@ -48,7 +48,9 @@ private:
         int order;
         QWidget* widget;
     };
-    void show_control(QLabel* label, const Control& control, bool picture);
+    // `card`: a part of a card, which shows the no-drop cursor when it cannot
+    // be clicked; any other label that cannot be clicked lets clicks through.
+    void show_control(QLabel* label, const Control& control, bool picture, bool card = false);
     void show_button(QPushButton* button, const Control& control);
     void handle(const std::function<void()>& event);
 

@@ -1,6 +1,11 @@
 #include "content/view/essay_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <cmath>
 
 namespace skylore {
 
@@ -37,6 +42,46 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
     box.ensureCursorVisible();
+    for (const ClueRange& range : bold)
+        if (range.length > 0) return scroll_to_line(box, document_position(display_text, range.start));
+}
+
+namespace {
+
+// The top of every laid-out line, in document pixels, in reading order.
+std::vector<int> line_tops(QTextEdit& box) {
+    std::vector<int> tops;
+    QTextDocument* document = box.document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines) continue;
+        const double block_top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            tops.push_back(int(std::ceil(block_top + lines->lineAt(i).y())));
+    }
+    return tops;
+}
+
+}  // namespace
+
+void scroll_to_line(QTextEdit& box, int position) {
+    QTextDocument* document = box.document();
+    document->documentLayout()->documentSize();  // lays the whole text out
+    QScrollBar* bar = box.verticalScrollBar();
+    const QTextBlock block = document->findBlock(position);
+    const QTextLayout* lines = block.layout();
+    if (!block.isValid() || !lines || lines->lineCount() == 0) return;
+    const QTextLine line = lines->lineForTextPosition(position - block.position());
+    if (!line.isValid()) return;
+    const int wanted =
+        int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y()));
+    // The box starts on a whole line: the clue's, or the last line top that
+    // still lets the box scroll there when the essay ends first.
+    int top = 0;
+    for (int t : line_tops(box))
+        if (t <= std::min(wanted, bar->maximum())) top = t;
+    bar->setValue(top);
 }
 
 }  // namespace skylore

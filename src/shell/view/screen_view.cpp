@@ -126,7 +126,8 @@ void ScreenView::build_menu() {
         connect(action, &QAction::triggered, this, [this, i] { menu_->on_subject(i); });
         subject_actions_.push_back(action);
     }
-    QMenu* sound = menu_bar_->addMenu("Settings")->addMenu("Sound");
+    QMenu* settings = menu_bar_->addMenu("Settings");
+    QMenu* sound = settings->addMenu("Sound");
     sound_on_ = sound->addAction("On");
     sound_off_ = sound->addAction("Off");
     for (QAction* action : {sound_on_, sound_off_}) {
@@ -143,6 +144,11 @@ void ScreenView::build_menu() {
     connect(help->addAction("About"), &QAction::triggered, this, [this] { menu_->on_about(); });
     QAction* exit = menu_bar_->addAction("Exit");
     connect(exit, &QAction::triggered, this, [this] { menu_->on_exit(); });
+    // The menus' own small font: the toolkit's larger default makes the
+    // Subject menu wider than the screen.
+    const QFont menu_font = font_of("MS Sans Serif", 8);
+    menu_bar_->setFont(menu_font);
+    for (QMenu* menu : {level, subject, settings, sound, help}) menu->setFont(menu_font);
 }
 
 void ScreenView::sync_menu() {
