@@ -1179,64 +1179,58 @@ void satellite(Canvas& c)
 }
 
 // ---- 21 Moon (a planet's moons) ------------------------------------------------------------------
+// One moon fills the front, its giant planet looms behind it: the overlap is
+// what says "this world goes round that one". The moon is brown and speckled
+// with bright young craters, not grey with dark seas like our own.
 void moons(Canvas& c)
 {
-    space(c, 2101, 100, 0.05);
-    const QPointF P(72, 76);
-    const double a = 66, ratio = 0.36, tilt = -0.2;
-    auto onOrbit = [&](double ang, double scale) {
-        double x = a * scale * std::cos(ang), y = a * scale * ratio * std::sin(ang);
-        return QPointF(P.x() + x * std::cos(tilt) - y * std::sin(tilt), P.y() + x * std::sin(tilt) + y * std::cos(tilt));
-    };
-    {
-        Paint p(c);
-        p.translate(P);
-        p.rotate(tilt * 180 / kPi);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(170, 200, 255, 110), 0.8, Qt::DashLine));
-        p.drawEllipse(QPointF(0, 0), a, a * ratio);
-        p.drawEllipse(QPointF(0, 0), a * 0.75, a * 0.75 * ratio);
-    }
-    V3 light{-0.7, -0.4, 0.6};
-    struct M {
-        double ang, scale, r;
-        Col c1, c2;
-    };
-    const std::array<M, 4> ms{{{4.0, 1.0, 8.0, rgb(230, 235, 245), rgb(170, 185, 210)},
-                               {0.35, 1.0, 11.0, rgb(175, 170, 165), rgb(110, 105, 100)},
-                               {1.9, 0.72, 9.0, rgb(245, 220, 90), rgb(200, 120, 40)},
-                               {2.75, 1.0, 6.5, rgb(160, 120, 90), rgb(100, 75, 55)}}};
-    auto drawMoon = [&](const M& m, uint32_t seed) {
-        QPointF at = onOrbit(m.ang, m.scale);
-        ball(c, at.x(), at.y(), m.r, light, flat(m.c1, m.c2, seed, 4.0));
-    };
-    // moons behind the planet first
-    for (size_t i = 0; i < ms.size(); ++i)
-        if (std::sin(ms[i].ang) < 0)
-            drawMoon(ms[i], 2110 + uint32_t(i));
-    Sphere s;
-    s.cx = P.x();
-    s.cy = P.y();
-    s.r = 34;
-    s.light = light;
-    s.incline = 0.25;
-    s.tilt = tilt;
-    s.atmo = {1.0, 0.8, 0.6};
-    s.atmoRim = 0.3;
-    drawSphere(c, s, [](const V3& q) {
+    space(c, 2101, 90, 0.04);
+    const V3 light{-0.75, -0.35, 0.55};
+    Sphere giant;
+    giant.cx = 130;
+    giant.cy = 28;
+    giant.r = 72;
+    giant.light = light;
+    giant.incline = 0.3;
+    giant.tilt = 0.35;
+    giant.atmo = {1.0, 0.85, 0.65};
+    giant.atmoRim = 0.25;
+    drawSphere(c, giant, [](const V3& q) {
         return bandSurface(q,
-                           {{0.0, rgb(170, 120, 90)},
-                            {0.3, rgb(220, 160, 110)},
-                            {0.42, rgb(240, 205, 160)},
-                            {0.5, rgb(200, 130, 85)},
-                            {0.58, rgb(245, 210, 165)},
-                            {0.7, rgb(210, 150, 100)},
-                            {1.0, rgb(160, 115, 90)}},
+                           {{0.0, rgb(150, 130, 110)},
+                            {0.32, rgb(205, 175, 130)},
+                            {0.42, rgb(240, 220, 180)},
+                            {0.48, rgb(190, 135, 95)},
+                            {0.54, rgb(245, 225, 185)},
+                            {0.62, rgb(200, 160, 120)},
+                            {0.7, rgb(235, 210, 170)},
+                            {1.0, rgb(160, 135, 115)}},
                            2102, 3.0);
     });
-    for (size_t i = 0; i < ms.size(); ++i)
-        if (std::sin(ms[i].ang) >= 0)
-            drawMoon(ms[i], 2110 + uint32_t(i));
+    // a second, far smaller moon beyond the big one
+    ball(c, 126, 122, 5.0, light, flat(rgb(215, 215, 220), rgb(160, 160, 170), 2111, 4.0));
+
+    auto cr = makeCraters(2103, 150, 0.025, 0.22);
+    Sphere s;
+    s.cx = 56;
+    s.cy = 92;
+    s.r = 46;
+    s.light = light;
+    s.incline = 0.1;
+    s.bump = 1.6;
+    s.ambient = 0.03;
+    drawSphere(c, s, [&](const V3& q) {
+        double bright = 0;
+        double h = craterHeight(cr, q, bright);
+        Surf f;
+        double n = fbm3(q * 4.0, 4, 2104);
+        Col base = mix(rgb(95, 80, 66), rgb(150, 132, 112), clamp01(0.5 + 0.9 * n));
+        // frost caught in the youngest craters makes white freckles
+        double freckle = smoothstep(0.55, 0.8, fbm3(q * 14.0, 3, 2105));
+        f.albedo = base + Col{0.55, 0.55, 0.55} * (bright * 3.0 + freckle * 0.35);
+        f.height = h;
+        return f;
+    });
 }
 
 // ---- 22 Planet ------------------------------------------------------------------------------------
@@ -1836,26 +1830,50 @@ void solarSystemGeneral(Canvas& c)
 }
 
 // ---- 36 Constellation --------------------------------------------------------------------------------
+// Orion, the hunter: the three stars of the belt are what a child finds first,
+// the red shoulder and the blue-white knee tell the figure's two ends apart.
 void constellation(Canvas& c)
 {
     skyGradient(c, {{0.0, rgb(4, 8, 30)}, {1.0, rgb(10, 18, 52)}});
-    starfield(c, 3601, 90, 0.55);
-    const std::array<QPointF, 7> st{{{14, 50}, {37, 40}, {58, 46}, {79, 58}, {86, 90}, {127, 98}, {134, 62}}};
-    const std::array<double, 7> size{{1.7, 1.8, 1.9, 1.3, 1.6, 1.8, 2.0}};
+    starfield(c, 3601, 80, 0.45);
+    // Sky positions in degrees east and north of the belt's middle, drawn
+    // a little wider than true so the belt's three stars stay apart at 84 px.
+    auto sky = [](double east, double north) { return QPointF(75 - east * 8.6, 78 - north * 5.9); };
+    struct StarAt {
+        QPointF at;
+        double size;
+        Col col;
+    };
+    const Col blueWhite{0.78, 0.87, 1.0}, white{0.92, 0.95, 1.0};
+    const StarAt betelgeuse{sky(5.0, 7.4), 3.0, Col{1.0, 0.5, 0.25}};
+    const StarAt bellatrix{sky(-2.4, 6.35), 2.0, blueWhite};
+    const StarAt meissa{sky(0.1, 9.9), 1.3, white};
+    const StarAt mintaka{sky(-0.7, -0.3), 2.0, white};
+    const StarAt alnilam{sky(0.36, -1.2), 2.1, white};
+    const StarAt alnitak{sky(1.48, -1.94), 2.0, white};
+    const StarAt saiph{sky(3.2, -9.67), 1.8, blueWhite};
+    const StarAt rigel{sky(-5.0, -8.2), 3.0, Col{0.7, 0.82, 1.0}};
+    // the great nebula in the sword, a faint pink smudge below the belt
+    glow(c, sky(0.12, -5.4), 3.2, Col{0.9, 0.45, 0.6}, 0.55, 1.2, 4.0);
     {
         Paint p(c);
-        p.setPen(QPen(QColor(130, 180, 255, 190), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPolygonF handle;
-        handle << st[0] << st[1] << st[2] << st[3];
-        p.drawPolyline(handle);
-        QPolygonF bowl;
-        bowl << st[3] << st[4] << st[5] << st[6];
-        p.drawPolygon(bowl);
+        p.setPen(QPen(QColor(130, 175, 255, 105), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF body;
+        body << betelgeuse.at << meissa.at << bellatrix.at << mintaka.at << rigel.at << saiph.at << alnitak.at;
+        p.drawPolygon(body);
+        p.drawLine(mintaka.at, alnilam.at);
+        p.drawLine(alnilam.at, alnitak.at);
     }
-    for (size_t i = 0; i < st.size(); ++i)
-        brightStar(c, st[i], size[i], Col{0.92, 0.95, 1.0}, true, 0.2);
-    // a small companion star beside the second star of the handle
-    blob(c, QPointF(39.5, 36.8), 0.6, kWhite, 1.0);
+    for (const StarAt* s : {&meissa, &bellatrix, &mintaka, &alnilam, &alnitak, &saiph})
+        brightStar(c, s->at, s->size, s->col, true, 0.2);
+    blob(c, sky(0.15, -4.8), 0.7, white, 1.0);
+    blob(c, sky(0.16, -5.95), 0.8, white, 1.1);
+    // the two brightest, with a wide glow of their own colour
+    for (const StarAt* s : {&betelgeuse, &rigel}) {
+        glow(c, s->at, s->size * 1.6, s->col, 0.6, 1.3, 5.0);
+        brightStar(c, s->at, s->size, s->col, true, 0.2);
+    }
 }
 
 // ---- 37 Milky Way ---------------------------------------------------------------------------------
