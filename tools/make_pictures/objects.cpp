@@ -1409,31 +1409,40 @@ void brownDwarf(Canvas& c)
 }
 
 // ---- 25 White Dwarf ----------------------------------------------------------------------------
+// A star's left-over core beside Earth at the same scale: a tiny, fierce,
+// blue-white ball no bigger than our planet. No shell of gas round it, so it
+// never looks like the ring of an exploded star.
 void whiteDwarf(Canvas& c)
 {
-    space(c, 2501, 120, 0.0);
-    // the faint ring of gas it threw off long ago
-    c.add(QRectF(0, 0, S, S), [](double x, double y) {
-        double dx = x - MID, dy = (y - MID) / 0.85;
-        double d = std::hypot(dx, dy);
-        double r = 50 + 4 * fbm2(x / 12, y / 12, 3, 251);
-        double k = std::exp(-std::pow((d - r) / 7.0, 2.0));
-        double t = smoothstep(-0.4, 0.4, fbm2(x / 20, y / 20, 3, 252));
-        return mix(Col{0.2, 0.55, 0.6}, Col{0.55, 0.2, 0.45}, t) * (k * 0.4);
-    });
-    glow(c, QPointF(MID, MID), 14, Col{0.55, 0.75, 1.0}, 0.7, 1.2, 6.0);
-    glow(c, QPointF(MID, MID), 5, Col{0.8, 0.9, 1.0}, 1.0, 1.4, 6.0);
-    spikes(c, QPointF(MID, MID), 62, 1.0, Col{0.7, 0.85, 1.0}, 0.9, 0.0, 2);
-    spikes(c, QPointF(MID, MID), 30, 0.7, Col{0.7, 0.85, 1.0}, 0.5, kPi / 4, 2);
+    space(c, 2501, 110, 0.03);
+    const QPointF wd(56, 62), home(114, 108);
+    const double r = 12.5;
+    glow(c, wd, 16, Col{0.45, 0.65, 1.0}, 0.6, 1.3, 4.5);
+    glow(c, wd, 7, Col{0.75, 0.88, 1.0}, 0.9, 1.4, 5.0);
+    spikes(c, wd, 44, 0.9, Col{0.75, 0.88, 1.0}, 0.7, 0.35, 2);
     Sphere s;
-    s.r = 5.5;
+    s.cx = wd.x();
+    s.cy = wd.y();
+    s.r = r;
     s.emissive = true;
-    s.limb = 0.2;
-    drawSphere(c, s, [](const V3&) {
+    s.limb = 0.25;
+    drawSphere(c, s, [](const V3& q) {
         Surf f;
-        f.albedo = Col{1.2, 1.25, 1.3};
+        f.albedo = mix(Col{0.78, 0.88, 1.15}, Col{1.25, 1.28, 1.32}, clamp01(q.z * 1.3 - 0.1));
         return f;
     });
+    Sphere e;
+    e.cx = home.x();
+    e.cy = home.y();
+    e.r = r;
+    e.spin = 30 * kPi / 180;
+    e.incline = 0.35;
+    e.light = norm(V3{wd.x() - home.x(), wd.y() - home.y(), 30.0});
+    e.ambient = 0.06;
+    e.atmo = {0.35, 0.6, 1.0};
+    e.atmoRim = 0.8;
+    e.halo = 0.12;
+    drawSphere(c, e, earthSurface);
 }
 
 // ---- 26 Binary Star ----------------------------------------------------------------------------
@@ -1673,32 +1682,53 @@ void neutronStar(Canvas& c)
 }
 
 // ---- 32 Supernova ------------------------------------------------------------------------------
+// A blast, not a ring: ragged rays of hot debris fly out of a blinding centre,
+// and a broken shock front glows where they hit the gas around the star.
 void supernova(Canvas& c)
 {
-    space(c, 3201, 100, 0.0);
-    c.add(QRectF(0, 0, S, S), [](double x, double y) {
+    space(c, 3201, 90, 0.0);
+    struct Ray {
+        double angle, length, width, heat;
+    };
+    std::vector<Ray> rays;
+    Rng rng(324);
+    for (int i = 0; i < 44; ++i)
+        rays.push_back({i * 2 * kPi / 44 + rng.range(-0.05, 0.05), rng.range(34, 70), rng.range(1.4, 3.6),
+                        rng.uni()});
+    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double dx = x - MID, dy = y - MID;
         double d = std::hypot(dx, dy);
         double phi = std::atan2(dy, dx);
-        double cx = std::cos(phi), sy = std::sin(phi);
-        double R = 46 + 7 * noise3(cx * 2.0, sy * 2.0, 0.3, 321);
-        double shell = std::exp(-std::pow((d - R) / 6.0, 2.0));
-        double fil = ridge3({dx * 0.09, dy * 0.09, 0.4}, 4, 322);
-        double hue = 0.5 + 0.5 * noise3(cx * 1.5, sy * 1.5, 1.7, 323);
-        Col tint = ramp({{0.0, Col{1.0, 0.25, 0.2}}, {0.4, Col{1.0, 0.6, 0.15}}, {0.65, Col{1.0, 0.9, 0.5}},
-                         {1.0, Col{0.3, 0.8, 1.0}}},
-                        hue);
-        Col out = tint * (shell * (0.35 + 1.1 * fil * fil) * 1.2);
-        double inner = std::exp(-d / 22.0) * (0.6 + 0.4 * fil);
-        out = out + Col{0.35, 0.55, 1.0} * (inner * 0.7);
-        double outer = std::exp(-std::pow((d - R - 10) / 3.0, 2.0)) * 0.15;
-        out = out + Col{0.6, 0.8, 1.0} * outer;
+        Col out;
+        for (const Ray& r : rays) {
+            double da = std::remainder(phi - r.angle, 2 * kPi);
+            double across = d * std::sin(da);
+            if (std::cos(da) <= 0 || d > r.length + 6)
+                continue;
+            double t = d / r.length;
+            double w = r.width * (0.5 + 0.8 * t);
+            double k = std::exp(-(across * across) / (w * w)) * smoothstep(1.05, 0.7, t);
+            Col tint = ramp({{0.0, Col{1.0, 0.97, 0.85}}, {0.35, Col{1.0, 0.8, 0.3}},
+                             {0.7, mix(Col{1.0, 0.42, 0.12}, Col{0.95, 0.25, 0.3}, r.heat)},
+                             {1.0, Col{0.7, 0.15, 0.2}}},
+                            t);
+            out = out + tint * (k * 0.75);
+        }
+        // knots of debris where the rays end
+        double fil = ridge3({dx * 0.1, dy * 0.1, 0.4}, 4, 322);
+        // the shock front: lumpy and broken into arcs
+        double R = 58 + 9 * noise3(std::cos(phi) * 1.6, std::sin(phi) * 1.6, 0.3, 321);
+        double arcs = smoothstep(-0.2, 0.4, noise3(std::cos(phi) * 1.3, std::sin(phi) * 1.3, 2.1, 325));
+        double wisp = ridge3({dx * 0.16, dy * 0.16, 1.3}, 3, 326);
+        double shock = std::exp(-std::pow((d - R) / (3.0 + 3.0 * wisp), 2.0)) * arcs * wisp * wisp;
+        out = out + mix(Col{0.4, 0.75, 1.0}, Col{1.0, 0.45, 0.6}, fil) * (shock * 0.9);
+        // fireball
+        double ball = std::exp(-std::pow(d / 20.0, 2.0));
+        out = out + Col{1.0, 0.75, 0.35} * (ball * (0.7 + 0.5 * fil));
         return out;
     });
-    glow(c, QPointF(MID, MID), 10, Col{1.0, 0.95, 0.85}, 1.3, 1.2, 7.0);
-    blob(c, QPointF(MID, MID), 4, kWhite, 2.0);
-    spikes(c, QPointF(MID, MID), 74, 1.4, Col{1.0, 0.95, 0.9}, 1.0, 0.2, 2);
-    spikes(c, QPointF(MID, MID), 40, 0.9, Col{1.0, 0.9, 0.8}, 0.6, 0.2 + kPi / 4, 2);
+    glow(c, QPointF(MID, MID), 9, Col{1.0, 0.95, 0.8}, 1.4, 1.2, 6.0);
+    blob(c, QPointF(MID, MID), 5, kWhite, 2.0);
 }
 
 // ---- 33 Universe -----------------------------------------------------------------------------------
