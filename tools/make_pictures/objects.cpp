@@ -1499,42 +1499,60 @@ void binaryStar(Canvas& c)
 }
 
 // ---- 27 Quasar ----------------------------------------------------------------------------------
+// A far galaxy whose middle outshines it: a blinding core in a flat, hot disc,
+// two hair-thin jets running right across the picture, and a puffy glowing
+// cloud where each jet ends.
 void quasar(Canvas& c)
 {
     space(c, 2701, 90, 0.0);
-    const double tilt = 0.3, k = 0.28;
-    const double jx = std::sin(tilt), jy = -std::cos(tilt);  // along the jets
+    const double galaxyAngle = -0.45, discAngle = 0.2;
+    const double jx = std::sin(discAngle), jy = -std::cos(discAngle);  // along the jets
+    const QPointF lobeA(MID + 64 * jx, MID + 64 * jy), lobeB(MID - 62 * jx, MID - 62 * jy);
     c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double dx = x - MID, dy = y - MID;
         Col out;
-        // host galaxy haze
-        double hg = std::exp(-(dx * dx + dy * dy) / (2 * 38.0 * 38.0));
-        out = out + Col{0.45, 0.35, 0.3} * (hg * 0.25);
-        // disc
-        double u = dx * std::cos(tilt) + dy * std::sin(tilt);
-        double v = (-dx * std::sin(tilt) + dy * std::cos(tilt)) / k;
-        double rho = std::hypot(u, v);
-        if (rho > 2.5 && rho < 50) {
+        // the host galaxy, a tilted oval of old yellow stars with faint arms
+        {
+            double u = dx * std::cos(galaxyAngle) + dy * std::sin(galaxyAngle);
+            double v = (-dx * std::sin(galaxyAngle) + dy * std::cos(galaxyAngle)) / 0.45;
+            double r = std::hypot(u, v);
             double phi = std::atan2(v, u);
-            double sp = 0.7 + 0.45 * noise3(std::cos(phi - rho * 0.12) * 2.0, std::sin(phi - rho * 0.12) * 2.0, rho * 0.1, 271);
-            double I = std::pow(8.0 / rho, 0.9) * sp * smoothstep(50, 28, rho) * smoothstep(2.5, 5, rho);
-            Col tc = ramp({{0.0, Col{1.0, 1.0, 1.0}}, {10.0, Col{1.0, 0.85, 0.5}}, {25.0, Col{1.0, 0.5, 0.2}},
-                           {45.0, Col{0.7, 0.2, 0.3}}},
-                          rho);
-            out = out + tc * (I * 1.1);
+            double arm = std::pow(0.5 + 0.5 * std::cos(2 * (phi - std::log(r / 6.0 + 0.3) / 0.35)), 2.0);
+            double disk = std::exp(-r / 18.0) * smoothstep(60, 38, r);
+            out = out + Col{1.0, 0.82, 0.6} * (disk * (0.5 + 0.75 * arm)) +
+                  Col{0.6, 0.7, 1.0} * (disk * arm * 0.45);
         }
-        // jets
+        // the hot disc round the core, seen nearly edge-on
+        {
+            double u = dx * std::cos(discAngle) + dy * std::sin(discAngle);
+            double v = (-dx * std::sin(discAngle) + dy * std::cos(discAngle)) / 0.22;
+            double rho = std::hypot(u, v);
+            double I = std::pow(4.0 / std::max(rho, 2.0), 1.2) * smoothstep(17, 9, rho);
+            Col tc = ramp({{0.0, Col{1.0, 1.0, 1.0}}, {5.0, Col{1.0, 0.85, 0.5}}, {12.0, Col{1.0, 0.45, 0.2}}}, rho);
+            out = out + tc * (I * 1.3);
+        }
+        // the jets: thin, straight, with bright knots
         double along = dx * jx + dy * jy;
         double across = -dx * jy + dy * jx;
         double aa = std::fabs(along);
-        double w = 1.2 + 0.06 * aa;
-        double knots = 0.75 + 0.45 * std::pow(0.5 + 0.5 * std::sin(aa * 0.35 + 1.0), 3.0);
-        double jet = std::exp(-(across * across) / (w * w)) * std::exp(-aa / 70.0) * knots * smoothstep(2, 8, aa);
-        out = out + mix(Col{0.5, 0.55, 1.0}, Col{0.85, 0.9, 1.0}, std::exp(-aa / 20)) * (jet * 1.1);
+        double w = 0.95 + 0.03 * aa;
+        double knots = 0.7 + 0.5 * std::pow(0.5 + 0.5 * std::sin(aa * 0.45), 4.0);
+        double end = along > 0 ? 64 : 62;
+        double jet = std::exp(-(across * across) / (w * w)) * smoothstep(end + 2, end - 6, aa) * knots *
+                     smoothstep(3, 8, aa);
+        out = out + mix(Col{0.75, 0.6, 1.0}, Col{0.95, 0.95, 1.0}, std::exp(-aa / 25.0)) * (jet * 0.95);
+        // the clouds the jets blow up where they stop
+        for (QPointF lobe : {lobeA, lobeB}) {
+            double lx = x - lobe.x(), ly = y - lobe.y();
+            double lr = std::hypot(lx, ly);
+            double puff = std::exp(-std::pow(lr / 9.0, 2.0)) * (0.6 + 0.6 * fbm2(x / 4.0, y / 4.0, 3, 272));
+            double hot = std::exp(-std::pow(lr / 2.5, 2.0));
+            out = out + Col{1.0, 0.35, 0.55} * (puff * 0.8) + Col{1.0, 0.85, 0.9} * (hot * 0.6);
+        }
         return out;
     });
-    glow(c, QPointF(MID, MID), 6, Col{0.8, 0.9, 1.0}, 1.2, 1.3, 8.0);
-    brightStar(c, QPointF(MID, MID), 3.0, Col{0.9, 0.95, 1.0}, true, tilt);
+    glow(c, QPointF(MID, MID), 5, Col{0.9, 0.95, 1.0}, 1.3, 1.3, 8.0);
+    blob(c, QPointF(MID, MID), 2.5, kWhite, 2.2);
 }
 
 // ---- 28 Main-sequence Star -----------------------------------------------------------------------
@@ -1630,53 +1648,91 @@ void redGiant(Canvas& c)
 }
 
 // ---- 31 Neutron Star -----------------------------------------------------------------------------
+// A small ball, not a point: it spins like a lighthouse, throwing two wide
+// cones of light with the pulses drawn across them as arcs, inside the
+// loops of its magnetic field.
 void neutronStar(Canvas& c)
 {
-    space(c, 3101, 110, 0.0);
-    const double axis = 0.45;  // magnetic axis, from vertical
-    const double ax = std::sin(axis), ay = -std::cos(axis);
+    space(c, 3101, 100, 0.0);
+    const double axis = 0.5;  // magnetic axis, from vertical, clockwise
+    const double r = 11;
+    auto cone = [&](double angle, double strength) {
+        const double ux = std::sin(angle), uy = -std::cos(angle);
+        c.add(QRectF(0, 0, S, S), [=](double x, double y) {
+            double dx = x - MID, dy = y - MID;
+            double along = dx * ux + dy * uy, across = -dx * uy + dy * ux;
+            double aa = std::fabs(along);
+            if (aa < r * 0.6)
+                return Col{};
+            double half = 0.24 * aa + 1.5;  // the cone widens as it goes
+            double k = smoothstep(half, half * 0.55, std::fabs(across)) * std::exp(-aa / 90.0);
+            return mix(Col{0.35, 0.6, 1.0}, Col{0.85, 0.95, 1.0}, std::exp(-aa / 30.0)) * (k * strength);
+        });
+    };
+    cone(axis - 0.5, 0.12);  // where the beams swept a moment ago
+    cone(axis, 0.55);
     {
         Paint p(c);
         p.translate(MID, MID);
-        p.rotate(axis * 180 / kPi);
         p.setBrush(Qt::NoBrush);
-        for (double Lr : {22.0, 36.0, 56.0}) {
+        // spin axis and the way round
+        p.setPen(QPen(QColor(255, 255, 255, 90), 0.9, Qt::DashLine));
+        p.drawLine(QPointF(0, -58), QPointF(0, 58));
+        QPainterPath spin;
+        for (int i = 0; i <= 24; ++i) {
+            double t = (200 + i * 11.0) * kPi / 180;
+            QPointF pt(22 * std::cos(t), -40 + 5 * std::sin(t));
+            if (i == 0)
+                spin.moveTo(pt);
+            else
+                spin.lineTo(pt);
+        }
+        arrow(p, spin, QColor(255, 220, 120, 230), 1.4, 4.0);
+        p.rotate(axis * 180 / kPi);
+        // magnetic field loops
+        for (double Lr : {20.0, 30.0, 44.0}) {
             for (int side = -1; side <= 1; side += 2) {
                 QPainterPath path;
                 bool first = true;
-                for (int i = 8; i <= 172; i += 4) {
+                for (int i = 6; i <= 174; i += 3) {
                     double th = i * kPi / 180;
-                    double r = Lr * std::sin(th) * std::sin(th);
-                    if (r < 8)
+                    double rr = Lr * std::sin(th) * std::sin(th);
+                    if (rr < r)
                         continue;
-                    QPointF pt(side * r * std::sin(th), -r * std::cos(th));
+                    QPointF pt(side * rr * std::sin(th), -rr * std::cos(th));
                     if (first)
                         path.moveTo(pt);
                     else
                         path.lineTo(pt);
                     first = false;
                 }
-                p.setPen(QPen(QColor(120, 200, 255, 90), 1.0));
+                p.setPen(QPen(QColor(150, 120, 255, 150), 1.0));
                 p.drawPath(path);
             }
         }
+        // pulses: arcs across each beam
+        p.setPen(QPen(QColor(220, 240, 255, 210), 1.3, Qt::SolidLine, Qt::RoundCap));
+        for (int dir = -1; dir <= 1; dir += 2) {
+            for (double d : {28.0, 40.0, 52.0}) {
+                double half = 0.24 * d + 1.5;
+                double span = std::atan2(half, d) * 180 / kPi;
+                QRectF box(-d, -d, 2 * d, 2 * d);
+                double mid = dir < 0 ? 90 : 270;  // Qt angles: 90 is up
+                p.drawArc(box, int((mid - span) * 16), int(2 * span * 16));
+            }
+        }
     }
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
-        double dx = x - MID, dy = y - MID;
-        double along = dx * ax + dy * ay, across = -dx * ay + dy * ax;
-        double aa = std::fabs(along);
-        double w = 1.0 + 0.2 * aa;
-        double k = std::exp(-(across * across) / (w * w)) * std::exp(-aa / 80.0) * smoothstep(4, 12, aa);
-        return mix(Col{0.45, 0.65, 1.0}, Col{0.9, 0.95, 1.0}, std::exp(-aa / 25.0)) * (k * 1.05);
-    });
-    glow(c, QPointF(MID, MID), 12, Col{0.5, 0.7, 1.0}, 0.8, 1.2, 5.0);
+    glow(c, QPointF(MID, MID), 10, Col{0.5, 0.7, 1.0}, 0.8, 1.3, 4.0);
     Sphere s;
-    s.r = 9;
+    s.r = r;
     s.emissive = true;
-    s.limb = 0.3;
+    s.limb = 0.35;
+    s.tilt = axis;
     drawSphere(c, s, [](const V3& q) {
         Surf f;
-        f.albedo = mix(rgb(170, 205, 255), rgb(250, 252, 255), clamp01(q.z)) * (1.0 + 0.1 * fbm3(q * 6, 2, 3102));
+        double cap = smoothstep(0.8, 0.95, std::fabs(q.y));
+        f.albedo = mix(rgb(150, 185, 250), rgb(235, 242, 255), clamp01(q.z)) * (1.0 + 0.12 * fbm3(q * 6, 2, 3102));
+        f.albedo = mix(f.albedo, Col{1.2, 1.2, 1.25}, cap);
         return f;
     });
 }
