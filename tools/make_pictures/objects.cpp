@@ -375,48 +375,66 @@ void gravity(Canvas& c)
 }
 
 // ---- 2 Meteor -------------------------------------------------------------------
+// It happens in our own sky: a short, quick streak above the hills and a
+// house, seen from the ground on a clear night.
 void meteor(Canvas& c)
 {
-    skyGradient(c, {{0.0, rgb(3, 5, 24)}, {0.55, rgb(12, 20, 58)}, {0.8, rgb(42, 34, 82)},
-                    {1.0, rgb(80, 52, 92)}});
-    starfield(c, 201, 100, 0.85, QRectF(0, 0, S, 115));
+    skyGradient(c, {{0.0, rgb(3, 5, 24)}, {0.5, rgb(12, 20, 58)}, {0.72, rgb(40, 34, 86)},
+                    {0.85, rgb(96, 62, 104)}, {1.0, rgb(96, 62, 104)}});
+    starfield(c, 201, 90, 0.85, QRectF(0, 0, S, 108));
     auto streak = [&](QPointF tail, QPointF head, double width, double strength) {
         QPointF d = head - tail;
         double L = std::hypot(d.x(), d.y());
         double ux = d.x() / L, uy = d.y() / L;
-        c.add(QRectF(std::min(tail.x(), head.x()) - 8, std::min(tail.y(), head.y()) - 8,
-                     std::fabs(d.x()) + 16, std::fabs(d.y()) + 16),
+        c.add(QRectF(std::min(tail.x(), head.x()) - 10, std::min(tail.y(), head.y()) - 10,
+                     std::fabs(d.x()) + 20, std::fabs(d.y()) + 20),
               [=](double x, double y) {
                   double rx = x - tail.x(), ry = y - tail.y();
                   double s = (rx * ux + ry * uy) / L;
                   if (s < 0 || s > 1.02)
                       return Col{};
                   double a = -rx * uy + ry * ux;
-                  double w = 0.25 + width * s;
-                  double k = std::pow(std::min(s, 1.0), 1.6) * std::exp(-(a * a) / (w * w));
+                  double w = 0.3 + width * s;
+                  double k = std::pow(std::min(s, 1.0), 1.4) * std::exp(-(a * a) / (w * w));
                   if (s > 1.0)
                       k *= 1.0 - (s - 1.0) / 0.02;
-                  Col col = mix(Col{0.45, 1.0, 0.75}, Col{1.0, 0.97, 0.85}, s);
+                  Col col = mix(Col{0.45, 1.0, 0.7}, Col{1.0, 0.97, 0.85}, s);
                   return col * (k * strength);
               });
-        glow(c, head, width * 2.0, Col{1.0, 0.85, 0.55}, 0.9 * strength, 1.3, 6.0);
-        blob(c, head, width * 0.9, kWhite, 1.6 * strength);
+        glow(c, head, width * 2.2, Col{1.0, 0.85, 0.55}, 0.9 * strength, 1.3, 6.0);
+        blob(c, head, width * 1.0, kWhite, 1.8 * strength);
+        spikes(c, head, width * 5.0, width * 0.3, Col{1.0, 0.95, 0.8}, 0.6 * strength, 0.6, 2);
     };
-    streak(QPointF(20, 18), QPointF(106, 86), 2.2, 1.3);
-    streak(QPointF(118, 14), QPointF(138, 30), 0.8, 0.6);
+    streak(QPointF(46, 22), QPointF(90, 58), 2.2, 1.4);
     {
         Paint p(c);
-        QPainterPath hill;
-        hill.moveTo(0, 122);
-        hill.cubicTo(22, 114, 40, 116, 60, 124);
-        hill.cubicTo(80, 130, 104, 112, 149, 118);
-        hill.lineTo(149, 149);
-        hill.lineTo(0, 149);
-        hill.closeSubpath();
         p.setPen(Qt::NoPen);
+        // far hills, then the near ground
+        QPainterPath far;
+        far.moveTo(0, 104);
+        far.cubicTo(30, 94, 52, 98, 74, 104);
+        far.cubicTo(96, 110, 120, 92, 149, 98);
+        far.lineTo(149, 149);
+        far.lineTo(0, 149);
+        far.closeSubpath();
+        p.setBrush(QColor(22, 20, 44));
+        p.drawPath(far);
+        QPainterPath near;
+        near.moveTo(0, 118);
+        near.cubicTo(40, 110, 90, 114, 149, 122);
+        near.lineTo(149, 149);
+        near.lineTo(0, 149);
+        near.closeSubpath();
         p.setBrush(QColor(6, 7, 16));
-        p.drawPath(hill);
-        // pine trees on the right hill
+        p.drawPath(near);
+        // a house with a lit window
+        QPolygonF house;
+        house << QPointF(22, 122) << QPointF(22, 106) << QPointF(32, 97) << QPointF(42, 106) << QPointF(42, 122);
+        p.drawPolygon(house);
+        p.drawRect(QRectF(36, 98, 3, 6));
+        p.setBrush(QColor(255, 205, 100));
+        p.drawRect(QRectF(27, 109, 5, 5));
+        p.setBrush(QColor(6, 7, 16));
         auto pine = [&](double x, double base, double hgt) {
             QPolygonF t;
             for (int i = 0; i < 3; ++i) {
@@ -428,10 +446,10 @@ void meteor(Canvas& c)
             }
             p.drawRect(QRectF(x - 0.8, base - 3, 1.6, 4));
         };
-        pine(112, 118, 18);
-        pine(122, 119, 24);
-        pine(133, 119, 15);
-        pine(18, 119, 13);
+        pine(112, 120, 20);
+        pine(124, 121, 27);
+        pine(136, 122, 16);
+        pine(52, 119, 12);
     }
 }
 
@@ -445,35 +463,39 @@ void asteroid(Canvas& c)
 }
 
 // ---- 4 Comet ----------------------------------------------------------------------------
+// A fuzzy head with two long tails, hanging still among the stars: a straight
+// blue tail of gas and a broad, curved, creamy tail of dust, both pointing
+// away from the Sun (off the picture, lower left).
 void comet(Canvas& c)
 {
-    space(c, 401, 110, 0.06);
-    const QPointF H(110, 38);
-    const double ux = -0.80, uy = 0.60;  // the tail points away from the Sun
+    space(c, 401, 120, 0.05);
+    const QPointF H(40, 108);
+    const double ux = 0.60, uy = -0.80;  // the straight gas tail, away from the Sun
     c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double rx = x - H.x(), ry = y - H.y();
         double s = rx * ux + ry * uy;
-        double a = -rx * uy + ry * ux;
+        double a = -rx * uy + ry * ux;  // positive to the right of the gas tail
         Col out;
-        if (s > -6) {
-            double on = smoothstep(-6, 8, s);
-            // ion tail: straight, narrow, blue, with streamers
-            double wi = 2.0 + 0.12 * s;
-            double stri = 0.7 + 0.6 * noise3(a / wi * 2.2, s * 0.015, 0.5, 41);
-            double ion = std::exp(-(a * a) / (wi * wi)) * std::exp(-s / 110.0) * on * stri;
-            out = out + Col{0.35, 0.62, 1.0} * (ion * 0.9);
-            // dust tail: broad, curved, creamy fan
-            double ad = a + 0.004 * s * s;
-            double wd = 3.5 + 0.42 * s;
-            double fan = 0.8 + 0.35 * noise3(ad / wd * 3.0, s * 0.01, 1.5, 42);
-            double dust = std::exp(-(ad * ad) / (wd * wd)) * std::exp(-s / 70.0) * on * fan;
-            out = out + Col{1.0, 0.93, 0.8} * (dust * 0.95);
+        if (s > -8) {
+            double on = smoothstep(-8, 6, s);
+            // gas tail: straight, narrow, blue, with streamers
+            double wi = 1.6 + 0.05 * s;
+            double stri = 0.65 + 0.6 * noise3(a / wi * 2.0, s * 0.02, 0.5, 41);
+            double ion = std::exp(-(a * a) / (wi * wi)) * std::exp(-s / 150.0) * on * stri;
+            out = out + Col{0.35, 0.6, 1.0} * (ion * 1.0);
+            // dust tail: bends away to the right and fans out wide
+            double ad = a - 0.4 * s - 0.004 * s * s;
+            double wd = 3.5 + 0.3 * s;
+            double fan = 0.8 + 0.35 * noise3(ad / wd * 3.0, s * 0.012, 1.5, 42);
+            double dust = std::exp(-(ad * ad) / (wd * wd)) * std::exp(-s / 90.0) * on * fan;
+            out = out + Col{1.0, 0.9, 0.7} * (dust * 1.35);
         }
         return out;
     });
-    glow(c, H, 10, Col{0.55, 0.9, 1.0}, 0.9, 1.3, 5.0);
-    glow(c, H, 3.5, kWhite, 1.2, 1.5, 5.0);
-    blob(c, H, 2.0, kWhite, 2.0);
+    // the coma: a round fuzzy cloud round the small icy core
+    glow(c, H, 12, Col{0.45, 0.9, 0.8}, 0.7, 1.4, 3.5);
+    glow(c, H, 5, Col{0.7, 1.0, 0.95}, 1.0, 1.4, 4.0);
+    blob(c, H, 2.0, kWhite, 1.8);
 }
 
 // ---- 5 Mercury -------------------------------------------------------------------------
