@@ -1291,116 +1291,72 @@ void planet(Canvas& c)
 }
 
 // ---- 23 UFO --------------------------------------------------------------------------------------
+// The name only says nobody knows what it is: a strange glowing shape over
+// the hills, a child pointing at it, and a big question mark. No saucer, no
+// alien.
 void ufo(Canvas& c)
 {
-    skyGradient(c, {{0.0, rgb(6, 6, 30)}, {0.7, rgb(24, 20, 70)}, {1.0, rgb(40, 30, 80)}});
-    starfield(c, 2301, 80, 0.8, QRectF(0, 0, S, 120));
-    const double cx = MID, cy = 56;
+    skyGradient(c, {{0.0, rgb(4, 8, 26)}, {0.6, rgb(14, 32, 62)}, {0.85, rgb(30, 62, 84)}, {1.0, rgb(30, 62, 84)}});
+    starfield(c, 2301, 80, 0.75, QRectF(0, 0, S, 110));
+    // the unexplained light: a soft, lens-shaped glow with a brighter middle
+    const QPointF L(104, 40);
+    c.add(QRectF(L.x() - 40, L.y() - 30, 80, 60), [&](double x, double y) {
+        double dx = (x - L.x()) / 17.0, dy = (y - L.y()) / 5.5;
+        double d2 = dx * dx + dy * dy;
+        double body = std::exp(-d2 * d2 * 0.9);
+        double haze = std::exp(-((x - L.x()) * (x - L.x()) + (y - L.y()) * (y - L.y()) * 2.5) / (2 * 18.0 * 18.0));
+        return Col{0.75, 1.0, 0.85} * (body * 0.9) + Col{0.4, 0.9, 0.7} * (haze * 0.35);
+    });
+    blob(c, L, 4, kWhite, 1.2);
     {
         Paint p(c);
-        // hill
+        p.setPen(Qt::NoPen);
+        const QColor ground(5, 10, 14);
+        p.setBrush(ground);
         QPainterPath hill;
-        hill.moveTo(0, 134);
-        hill.cubicTo(40, 126, 100, 128, 149, 136);
+        hill.moveTo(0, 118);
+        hill.cubicTo(24, 110, 52, 112, 76, 122);
+        hill.cubicTo(100, 130, 126, 122, 149, 120);
         hill.lineTo(149, 149);
         hill.lineTo(0, 149);
         hill.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(12, 32, 24));
         p.drawPath(hill);
-        // the beam
-        QPolygonF beam;
-        beam << QPointF(cx - 16, cy + 12) << QPointF(cx + 16, cy + 12) << QPointF(cx + 44, 138)
-             << QPointF(cx - 44, 138);
-        QLinearGradient bg(0, cy + 10, 0, 138);
-        bg.setColorAt(0, QColor(255, 250, 160, 190));
-        bg.setColorAt(1, QColor(170, 255, 170, 70));
-        p.setBrush(bg);
-        p.drawPolygon(beam);
-        QRadialGradient pool(QPointF(cx, 136), 46);
-        pool.setColorAt(0, QColor(200, 255, 180, 150));
-        pool.setColorAt(1, QColor(200, 255, 180, 0));
-        p.setBrush(pool);
-        p.drawEllipse(QPointF(cx, 136), 48, 8);
-        // a little green pilot under the glass dome
-        p.setBrush(QColor(110, 220, 90));
-        p.setPen(QPen(QColor(30, 90, 30), 0.8));
-        p.drawEllipse(QPointF(cx, cy - 9), 8.5, 8);
-        p.setPen(QPen(QColor(110, 220, 90), 1.2));
-        p.drawLine(QPointF(cx - 4, cy - 15), QPointF(cx - 7, cy - 21));
-        p.drawLine(QPointF(cx + 4, cy - 15), QPointF(cx + 7, cy - 21));
+        // a fence post or two, so the ground reads as a field
+        p.setPen(QPen(ground, 1.6));
+        for (double x : {112.0, 124.0, 136.0})
+            p.drawLine(QPointF(x, 126), QPointF(x, 116));
+        p.drawLine(QPointF(106, 119), QPointF(149, 117));
+        // a child on the hill, pointing at the light
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(250, 240, 90));
-        p.drawEllipse(QPointF(cx - 7, cy - 21.5), 1.8, 1.8);
-        p.drawEllipse(QPointF(cx + 7, cy - 21.5), 1.8, 1.8);
-        p.setBrush(QColor(10, 10, 20));
-        p.save();
-        p.translate(cx - 3.4, cy - 9.5);
-        p.rotate(20);
-        p.drawEllipse(QPointF(0, 0), 2.2, 3.4);
-        p.restore();
-        p.save();
-        p.translate(cx + 3.4, cy - 9.5);
-        p.rotate(-20);
-        p.drawEllipse(QPointF(0, 0), 2.2, 3.4);
-        p.restore();
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(cx - 2.8, cy - 11), 0.8, 0.8);
-        p.drawEllipse(QPointF(cx + 4.0, cy - 11), 0.8, 0.8);
-        p.setPen(QPen(QColor(20, 70, 20), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - 3, cy - 7, 6, 3.5), 200 * 16, 140 * 16);
-        // glass dome
-        QPainterPath dome;
-        dome.moveTo(cx - 21, cy + 1);
-        dome.cubicTo(cx - 21, cy - 30, cx + 21, cy - 30, cx + 21, cy + 1);
-        dome.closeSubpath();
-        QRadialGradient dg(QPointF(cx - 7, cy - 16), 26);
-        dg.setColorAt(0, QColor(230, 255, 255, 120));
-        dg.setColorAt(0.5, QColor(120, 210, 255, 70));
-        dg.setColorAt(1, QColor(60, 140, 220, 130));
-        p.setPen(QPen(QColor(190, 240, 255, 200), 0.8));
-        p.setBrush(dg);
-        p.drawPath(dome);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(cx - 16, cy - 20, 14, 18), 110 * 16, 50 * 16);
-        // saucer body
-        QLinearGradient sg(0, cy - 6, 0, cy + 14);
-        sg.setColorAt(0, QColor(240, 244, 252));
-        sg.setColorAt(0.45, QColor(175, 185, 205));
-        sg.setColorAt(1, QColor(85, 95, 120));
-        p.setPen(QPen(QColor(60, 65, 85), 0.8));
-        p.setBrush(sg);
-        p.drawEllipse(QPointF(cx, cy + 3), 50, 12);
-        QLinearGradient ug(0, cy + 6, 0, cy + 16);
-        ug.setColorAt(0, QColor(120, 128, 150));
-        ug.setColorAt(1, QColor(60, 64, 84));
-        p.setBrush(ug);
-        p.drawEllipse(QPointF(cx, cy + 10), 26, 6);
-        p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - 48, cy - 8, 96, 22), 30 * 16, 120 * 16);
-        // question mark in the beam
+        const QPointF feet(36, 114);
+        p.drawEllipse(QPointF(feet.x(), feet.y() - 27), 4.2, 4.4);
+        QPainterPath body;
+        body.moveTo(feet.x() - 4.5, feet.y() - 21);
+        body.lineTo(feet.x() + 4.5, feet.y() - 21);
+        body.lineTo(feet.x() + 5.5, feet.y() - 9);
+        body.lineTo(feet.x() - 5.5, feet.y() - 9);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setPen(QPen(ground, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(feet.x() - 2.5, feet.y() - 10), QPointF(feet.x() - 3, feet.y() + 2));
+        p.drawLine(QPointF(feet.x() + 2.5, feet.y() - 10), QPointF(feet.x() + 3, feet.y() + 2));
+        p.drawLine(QPointF(feet.x() + 3, feet.y() - 19), QPointF(feet.x() + 14, feet.y() - 31));
+        p.drawLine(QPointF(feet.x() - 3, feet.y() - 19), QPointF(feet.x() - 7, feet.y() - 10));
+        // the question mark between the child and the light
         QPainterPath qm;
         qm.moveTo(-7, -8);
         qm.arcTo(QRectF(-7, -15, 14, 14), 180, -240);
         qm.lineTo(0, 4);
-        p.translate(cx, 108);
-        p.setPen(QPen(QColor(90, 40, 120), 7.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.translate(64, 58);
+        p.scale(1.35, 1.35);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 30, 90), 7.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(qm);
-        p.setPen(QPen(QColor(255, 235, 70), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(255, 225, 70), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(qm);
-        p.setPen(QPen(QColor(90, 40, 120), 1.5));
-        p.setBrush(QColor(255, 235, 70));
+        p.setPen(QPen(QColor(60, 30, 90), 1.5));
+        p.setBrush(QColor(255, 225, 70));
         p.drawEllipse(QPointF(0, 11.5), 3.0, 3.0);
-    }
-    // running lights along the rim
-    const std::array<Col, 5> lamp{{{1, 0.25, 0.25}, {1, 0.9, 0.2}, {0.3, 1, 0.4}, {0.3, 0.8, 1}, {1, 0.4, 1}}};
-    for (int i = 0; i < 7; ++i) {
-        double ang = (25 + i * 21.7) * kPi / 180;
-        QPointF at(cx + 42 * std::cos(ang), cy + 4 + 8 * std::sin(ang));
-        glow(c, at, 2.0, lamp[size_t(i) % lamp.size()], 0.9, 1.3, 5.0);
-        blob(c, at, 1.0, mix(lamp[size_t(i) % lamp.size()], kWhite, 0.5), 1.5);
     }
 }
 
@@ -1883,57 +1839,85 @@ void galaxy(Canvas& c)
 }
 
 // ---- 35 Solar System (General) -------------------------------------------------------------------
+// Some other star's family: an orange star, not our yellow one, with a few
+// planets on plainly drawn orbits, seen from above at a slant (no glowing
+// disc, so it never reads as a galaxy). Two far stars carry tiny orbits of
+// their own: many stars have planets.
 void solarSystemGeneral(Canvas& c)
 {
-    space(c, 3501, 90, 0.05);
-    const QPointF C(72, 74);
-    const double tilt = -0.18, k = 0.34;
-    auto discLight = [&](double x, double y, bool front) {
-        double dx = x - C.x(), dy = y - C.y();
-        double u = dx * std::cos(tilt) + dy * std::sin(tilt);
-        double v = (-dx * std::sin(tilt) + dy * std::cos(tilt));
-        if ((v >= 0) != front)
-            return Col{};
-        double rho = std::hypot(u, v / k);
-        if (rho < 10 || rho > 74)
-            return Col{};
-        double phi = std::atan2(v / k, u);
-        double gaps = 1.0 - 0.85 * std::exp(-std::pow((rho - 30) / 2.5, 2.0)) - 0.85 * std::exp(-std::pow((rho - 49) / 3.0, 2.0));
-        double lanes = 0.8 + 0.2 * std::sin(rho * 1.4);
-        double clump = 0.75 + 0.45 * noise3(std::cos(phi - rho * 0.05) * 3, std::sin(phi - rho * 0.05) * 3, rho * 0.08, 351);
-        double I = smoothstep(10, 16, rho) * smoothstep(74, 55, rho) * std::exp(-rho / 45.0) * gaps * lanes * clump;
-        Col tint = ramp({{10, Col{1.0, 0.85, 0.55}}, {35, Col{0.95, 0.6, 0.3}}, {70, Col{0.6, 0.3, 0.25}}}, rho);
-        return tint * (I * 1.4);
+    space(c, 3501, 90, 0.04);
+    const QPointF C(74, 76);
+    const double ratio = 0.6, tilt = 0.2;
+    auto onOrbit = [&](QPointF centre, double a, double ang) {
+        double x = a * std::cos(ang), y = a * ratio * std::sin(ang);
+        return QPointF(centre.x() + x * std::cos(tilt) - y * std::sin(tilt),
+                       centre.y() + x * std::sin(tilt) + y * std::cos(tilt));
     };
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) { return discLight(x, y, false); });
-    glow(c, C, 8, Col{1.0, 0.8, 0.45}, 1.0, 1.2, 6.0);
-    Sphere s;
-    s.cx = C.x();
-    s.cy = C.y();
-    s.r = 8;
-    s.emissive = true;
-    s.limb = 0.35;
-    drawSphere(c, s, [](const V3& q) {
+    struct Far {
+        QPointF at;
+        double a, ang;
+        Col col;
+    };
+    const std::array<Far, 2> far{{{QPointF(22, 20), 10, 0.8, Col{1.0, 0.95, 0.8}},
+                                   {QPointF(128, 132), 9, 3.8, Col{0.8, 0.88, 1.0}}}};
+    struct Pl {
+        double a, ang, r;
+        Col c1, c2;
+        bool bands;
+    };
+    const std::array<Pl, 3> pl{{{27, 0.6, 4.0, rgb(205, 120, 85), rgb(140, 80, 60), false},
+                                {44, 3.3, 5.5, rgb(90, 170, 200), rgb(60, 120, 100), false},
+                                {63, 1.9, 8.5, rgb(215, 175, 215), rgb(140, 100, 170), true}}};
+    {
+        Paint p(c);
+        p.setBrush(Qt::NoBrush);
+        p.save();
+        p.translate(C);
+        p.rotate(tilt * 180 / kPi);
+        p.setPen(QPen(QColor(255, 200, 140, 150), 1.1));
+        for (const Pl& o : pl)
+            p.drawEllipse(QPointF(0, 0), o.a, o.a * ratio);
+        p.restore();
+        for (const Far& f : far) {
+            p.save();
+            p.translate(f.at);
+            p.rotate(tilt * 180 / kPi);
+            p.setPen(QPen(QColor(200, 210, 255, 110), 0.8));
+            p.drawEllipse(QPointF(0, 0), f.a, f.a * ratio);
+            p.restore();
+        }
+    }
+    for (const Far& f : far) {
+        brightStar(c, f.at, 1.6, f.col, false);
+        blob(c, onOrbit(f.at, f.a, f.ang), 0.9, Col{0.75, 0.8, 0.9}, 1.0);
+    }
+    glow(c, C, 14, Col{1.0, 0.5, 0.15}, 1.1, 1.2, 4.0);
+    Sphere st;
+    st.cx = C.x();
+    st.cy = C.y();
+    st.r = 12;
+    st.emissive = true;
+    st.limb = 0.45;
+    drawSphere(c, st, [](const V3& q) {
         Surf f;
-        f.albedo = mix(rgb(255, 190, 80), rgb(255, 245, 200), clamp01(q.z));
+        f.albedo = mix(rgb(240, 110, 35), rgb(255, 215, 140), clamp01(0.25 + 0.8 * q.z + 0.15 * fbm3(q * 8, 3, 3502)));
         return f;
     });
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) { return discLight(x, y, true) * 0.9; });
-    auto onDisc = [&](double rho, double ang) {
-        double u = rho * std::cos(ang), v = rho * k * std::sin(ang);
-        return QPointF(C.x() + u * std::cos(tilt) - v * std::sin(tilt), C.y() + u * std::sin(tilt) + v * std::cos(tilt));
-    };
-    struct P {
-        double rho, ang, r;
-        Col a, b;
-    };
-    const std::array<P, 3> ps{{{30, 0.9, 3.5, rgb(120, 170, 230), rgb(60, 110, 170)},
-                               {49, 3.6, 5.0, rgb(230, 190, 140), rgb(170, 120, 80)},
-                               {66, 2.3, 3.0, rgb(200, 120, 90), rgb(140, 80, 60)}}};
-    for (size_t i = 0; i < ps.size(); ++i) {
-        QPointF at = onDisc(ps[i].rho, ps[i].ang);
-        V3 light = norm(V3{C.x() - at.x(), C.y() - at.y(), 10.0});
-        ball(c, at.x(), at.y(), ps[i].r, light, flat(ps[i].a, ps[i].b, 3510 + uint32_t(i)));
+    glow(c, C, 11, Col{1.0, 0.6, 0.25}, 0.3, 1.5, 2.5);
+    spikes(c, C, 26, 0.9, Col{1.0, 0.75, 0.45}, 0.5, 0.3, 2);
+    for (size_t i = 0; i < pl.size(); ++i) {
+        const Pl& o = pl[i];
+        QPointF at = onOrbit(C, o.a, o.ang);
+        V3 light = norm(V3{C.x() - at.x(), C.y() - at.y(), 12.0});
+        Sphere s;
+        s.cx = at.x();
+        s.cy = at.y();
+        s.r = o.r;
+        s.light = light;
+        s.ambient = 0.1;
+        s.incline = 0.3;
+        s.tilt = tilt;
+        drawSphere(c, s, o.bands ? banded(o.c1, o.c2, 3510 + uint32_t(i)) : flat(o.c1, o.c2, 3510 + uint32_t(i)));
     }
 }
 
