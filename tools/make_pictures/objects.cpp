@@ -499,23 +499,58 @@ void comet(Canvas& c)
 }
 
 // ---- 5 Mercury -------------------------------------------------------------------------
+// The small world right next to the Sun: the Sun's blinding edge and glare
+// just behind it on the left, a dark grey-brown cratered face lit from that
+// side, one huge ringed basin with a pale floor and a long cliff across it.
 void mercury(Canvas& c)
 {
-    space(c, 501, 80, 0.0);
-    // the nearby Sun blazing in the corner
-    glow(c, QPointF(-6, -6), 30, Col{1.0, 0.7, 0.25}, 1.5, 1.1, 5.0);
-    glow(c, QPointF(-6, -6), 14, Col{1.0, 0.95, 0.8}, 1.5, 1.4, 4.0);
-    auto cr = makeCraters(502, 160, 0.025, 0.3);
+    space(c, 501, 70, 0.0);
+    const QPointF sunAt(-30, 46);
+    const double sunR = 42;
+    glow(c, sunAt, 40, Col{1.0, 0.75, 0.35}, 1.0, 1.0, 4.5);
+    Sphere sunS;
+    sunS.cx = sunAt.x();
+    sunS.cy = sunAt.y();
+    sunS.r = sunR;
+    sunS.emissive = true;
+    sunS.limb = 0.5;
+    drawSphere(c, sunS, [](const V3& q) {
+        Surf f;
+        f.albedo = mix(rgb(255, 170, 50), rgb(255, 245, 200), clamp01(0.4 + q.z)) * 1.2;
+        return f;
+    });
+    glow(c, sunAt, 46, Col{1.0, 0.9, 0.65}, 0.8, 1.6, 3.2);
+
+    auto cr = makeCraters(502, 170, 0.02, 0.2);
+    const V3 basin = fromLatLon(18, -28);
+    const double basinSize = 0.42;
+    cr.push_back({fromLatLon(-30, 20), 0.05, 0.025, 1.0});  // a young crater with bright rays
+    cr.push_back({fromLatLon(-5, 35), 0.035, 0.02, 0.9});
+    const V3 scarpPole = norm(V3{0.55, 0.25, -0.35});  // the cliff follows this great circle
     Sphere s;
-    s.cx = 82;
-    s.cy = 82;
-    s.r = 50;
-    s.light = {-0.8, -0.6, 0.3};
-    s.bump = 2.2;
-    s.ambient = 0.02;
-    s.soft = 0.02;
+    s.cx = 92;
+    s.cy = 84;
+    s.r = 54;
+    s.light = {-0.9, -0.28, 0.32};
+    s.incline = 0.15;
+    s.bump = 2.0;
+    s.ambient = 0.015;
+    s.soft = 0.03;
     drawSphere(c, s, [&](const V3& q) {
-        return craterSurface(cr, q, rgb(150, 142, 134), 503, 0.22);
+        Surf f = craterSurface(cr, q, rgb(140, 118, 96), 503, 0.3);
+        double ang = std::acos(std::clamp(dot(q, basin), -1.0, 1.0));
+        double t = ang / basinSize;
+        // the basin: a smooth, paler floor inside two rings of mountains
+        double edge = 0.08 * fbm3(q * 7.0, 3, 506);
+        double floor = smoothstep(1.0, 0.8, t + edge);
+        f.albedo = mix(f.albedo, rgb(176, 150, 118) * (1.0 + 0.12 * fbm3(q * 12.0, 2, 504)), floor * 0.85);
+        f.height = f.height * (1.0 - 0.6 * floor) - 0.015 * floor;
+        double rough = 0.6 + 0.8 * std::fabs(fbm3(q * 14.0, 3, 507));
+        f.height += 0.03 * rough * std::exp(-std::pow((t + edge - 1.05) / 0.12, 2.0));
+        // the long cliff: ground steps up across a gently wavy line
+        double side = dot(q, scarpPole) + 0.03 * fbm3(q * 6.0, 2, 505);
+        f.height += 0.04 * smoothstep(-0.01, 0.01, side);
+        return f;
     });
 }
 
@@ -1599,30 +1634,48 @@ void blackHole(Canvas& c)
 }
 
 // ---- 30 Red Giant ---------------------------------------------------------------------------------
+// Too big for the picture: a glowing red star whose edge darkens to deep red,
+// its face blotched by a few giant boiling cells, wrapped in a haze of the gas
+// it sheds. The speck in the corner is the Sun at the same scale.
 void redGiant(Canvas& c)
 {
-    space(c, 3001, 70, 0.0);
-    glow(c, QPointF(80, 82), 70, Col{1.0, 0.3, 0.08}, 0.4, 1.2, 1.6);
+    space(c, 3001, 60, 0.0);
+    const QPointF C(90, 92);
+    const double R = 70;
+    // the loose outer gas, brightest close to the surface
+    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
+        double dx = x - C.x(), dy = y - C.y();
+        double d = std::hypot(dx, dy);
+        if (d < R - 1)
+            return Col{};
+        double phi = std::atan2(dy, dx);
+        double m = 0.65 + 0.55 * noise3(std::cos(phi) * 2.5, std::sin(phi) * 2.5, d * 0.04, 3004);
+        double k = std::pow(R / d, 6.0) * m;
+        return Col{1.0, 0.3, 0.1} * (k * 0.95);
+    });
+    glow(c, C, R * 0.95, Col{0.9, 0.2, 0.06}, 0.3, 1.0, 2.0);
     Sphere s;
-    s.cx = 82;
-    s.cy = 84;
-    s.r = 66;
+    s.cx = C.x();
+    s.cy = C.y();
+    s.r = R;
     s.emissive = true;
-    s.limb = 0.7;
+    s.limb = 0.85;
+    s.incline = 0.0;
     drawSphere(c, s, [](const V3& q) {
         Surf f;
-        double cells = ridge3(q * 3.5, 4, 3002);
-        double big = fbm3(q * 1.6, 3, 3003);
-        Col hot = rgb(255, 150, 60), mid = rgb(232, 82, 30), cool = rgb(150, 30, 15);
-        Col col = mix(mid, hot, clamp01(0.5 * cells + 0.4 * big + 0.1));
-        col = mix(col, cool, smoothstep(0.35, 0.1, cells) * 0.5);
-        col = mix(rgb(120, 20, 10), col, smoothstep(0.0, 0.6, q.z));
-        f.albedo = col * 1.1;
+        double cells = ridge3(q * 2.2, 3, 3002);
+        double big = fbm3(q * 1.3, 3, 3003);
+        double fine = fbm3(q * 9.0, 3, 3005);
+        Col hot = rgb(255, 150, 75), mid = rgb(225, 58, 25), cool = rgb(130, 16, 12);
+        Col col = mix(mid, hot, clamp01(0.6 * cells + 0.5 * big));
+        col = mix(col, cool, smoothstep(0.3, 0.05, cells) * 0.65);
+        col = col * (1.0 + 0.12 * fine);
+        f.albedo = col * 1.15;
         return f;
     });
     // our Sun, drawn to the same scale, for comparison
-    glow(c, QPointF(15, 16), 2.5, Col{1.0, 0.9, 0.4}, 0.8, 1.3, 6.0);
-    blob(c, QPointF(15, 16), 1.3, Col{1.0, 0.95, 0.6}, 2.0);
+    glow(c, QPointF(17, 17), 3.0, Col{1.0, 0.9, 0.45}, 0.9, 1.3, 6.0);
+    blob(c, QPointF(17, 17), 1.6, Col{1.0, 0.97, 0.7}, 2.2);
 }
 
 // ---- 31 Neutron Star -----------------------------------------------------------------------------
@@ -1949,7 +2002,7 @@ void constellation(Canvas& c)
     glow(c, sky(0.12, -5.4), 3.2, Col{0.9, 0.45, 0.6}, 0.55, 1.2, 4.0);
     {
         Paint p(c);
-        p.setPen(QPen(QColor(130, 175, 255, 105), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(130, 175, 255, 130), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         QPolygonF body;
         body << betelgeuse.at << meissa.at << bellatrix.at << mintaka.at << rigel.at << saiph.at << alnitak.at;
