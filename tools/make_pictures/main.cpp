@@ -5,8 +5,8 @@
 // Writes zsolar1.BMP .. zsolar38.BMP (149 x 149, one per space object), the
 // screen backgrounds and strips (24-bit BMP), big_red_x.png, hand.png and
 // skylore.png into OUTDIR. With --contact-sheet it also writes FILE: all 38
-// object pictures at 84 x 84 with their numbers and names, for checking them
-// by eye.
+// object pictures at 84 x 84 with their numbers and names, one row per
+// subject, for checking them by eye.
 //
 // The output is the same, byte for byte, on every run: all randomness comes
 // from fixed-seed generators.
@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "pictures.h"
 
@@ -37,25 +39,56 @@ bool save(const QImage& img, const QString& path, const char* format)
     return true;
 }
 
+// The game's subjects, in the order of its Subject menu. Kept here so the tool
+// builds on its own; the sheet only groups pictures for checking by eye, so a
+// stale table would show up at once as a misplaced picture.
+struct SheetSubject {
+    const char* title;
+    std::vector<int> objects;
+};
+const SheetSubject kSheetSubjects[] = {
+    {"The Nine Planets", {5, 7, 8, 12, 13, 14, 15, 16, 17}},
+    {"Smaller Than A Star", {2, 3, 4, 20, 21, 22, 23}},
+    {"Stellar Objects", {24, 25, 26, 27, 28, 29, 30, 31, 32}},
+    {"Larger Than A Star", {33, 34, 35, 36, 37, 38}},
+    {"Other", {1, 6, 9, 10, 11, 18, 19}},
+};
+
+// One row per subject, every picture at the 84 x 84 it has on a board, so a
+// picture is judged beside the ones it shares a board with.
 QImage contactSheet(const QImage (&objects)[pics::kObjectCount])
 {
-    const int cols = 8, cellW = 104, cellH = 120, pad = 10;
-    const int rows = (pics::kObjectCount + cols - 1) / cols;
-    QImage sheet(cols * cellW + 2 * pad, rows * cellH + 2 * pad, QImage::Format_RGB32);
+    const int cols = 9, cellW = 100, picture = 84, titleH = 16, nameH = 26, pad = 10;
+    const int rowH = titleH + picture + nameH;
+    const int rows = int(std::size(kSheetSubjects));
+    QImage sheet(cols * cellW + 2 * pad, rows * rowH + 2 * pad, QImage::Format_RGB32);
     sheet.fill(QColor(40, 42, 50));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(10);
-    p.setFont(font);
-    for (int i = 0; i < pics::kObjectCount; ++i) {
-        int x = pad + (i % cols) * cellW, y = pad + (i / cols) * cellH;
-        QImage small = objects[i].scaledToWidth(84, Qt::SmoothTransformation);
-        p.drawImage(QPointF(x + (cellW - 84) / 2.0, y), small);
-        p.setPen(QColor(235, 235, 240));
-        p.drawText(QRectF(x, y + 86, cellW, cellH - 88), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(pics::objectName(i + 1))));
+    QFont bold = font;
+    bold.setPixelSize(11);
+    bold.setBold(true);
+    for (int row = 0; row < rows; ++row) {
+        const SheetSubject& subject = kSheetSubjects[row];
+        const int y = pad + row * rowH;
+        p.setFont(bold);
+        p.setPen(QColor(250, 214, 110));
+        p.drawText(QRectF(pad, y, cols * cellW, titleH), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("%1. %2").arg(row + 1).arg(QString::fromLatin1(subject.title)));
+        p.setFont(font);
+        for (std::size_t i = 0; i < subject.objects.size(); ++i) {
+            const int n = subject.objects[i];
+            const int x = pad + int(i) * cellW;
+            QImage small = objects[n - 1].scaled(picture, picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(QPointF(x + (cellW - picture) / 2.0, y + titleH), small);
+            p.setPen(QColor(235, 235, 240));
+            p.drawText(QRectF(x, y + titleH + picture + 2, cellW, nameH - 2),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(pics::objectName(n))));
+        }
     }
     p.end();
     return sheet;

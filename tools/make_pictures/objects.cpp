@@ -375,48 +375,66 @@ void gravity(Canvas& c)
 }
 
 // ---- 2 Meteor -------------------------------------------------------------------
+// It happens in our own sky: a short, quick streak above the hills and a
+// house, seen from the ground on a clear night.
 void meteor(Canvas& c)
 {
-    skyGradient(c, {{0.0, rgb(3, 5, 24)}, {0.55, rgb(12, 20, 58)}, {0.8, rgb(42, 34, 82)},
-                    {1.0, rgb(80, 52, 92)}});
-    starfield(c, 201, 100, 0.85, QRectF(0, 0, S, 115));
+    skyGradient(c, {{0.0, rgb(3, 5, 24)}, {0.5, rgb(12, 20, 58)}, {0.72, rgb(40, 34, 86)},
+                    {0.85, rgb(96, 62, 104)}, {1.0, rgb(96, 62, 104)}});
+    starfield(c, 201, 90, 0.85, QRectF(0, 0, S, 108));
     auto streak = [&](QPointF tail, QPointF head, double width, double strength) {
         QPointF d = head - tail;
         double L = std::hypot(d.x(), d.y());
         double ux = d.x() / L, uy = d.y() / L;
-        c.add(QRectF(std::min(tail.x(), head.x()) - 8, std::min(tail.y(), head.y()) - 8,
-                     std::fabs(d.x()) + 16, std::fabs(d.y()) + 16),
+        c.add(QRectF(std::min(tail.x(), head.x()) - 10, std::min(tail.y(), head.y()) - 10,
+                     std::fabs(d.x()) + 20, std::fabs(d.y()) + 20),
               [=](double x, double y) {
                   double rx = x - tail.x(), ry = y - tail.y();
                   double s = (rx * ux + ry * uy) / L;
                   if (s < 0 || s > 1.02)
                       return Col{};
                   double a = -rx * uy + ry * ux;
-                  double w = 0.25 + width * s;
-                  double k = std::pow(std::min(s, 1.0), 1.6) * std::exp(-(a * a) / (w * w));
+                  double w = 0.3 + width * s;
+                  double k = std::pow(std::min(s, 1.0), 1.4) * std::exp(-(a * a) / (w * w));
                   if (s > 1.0)
                       k *= 1.0 - (s - 1.0) / 0.02;
-                  Col col = mix(Col{0.45, 1.0, 0.75}, Col{1.0, 0.97, 0.85}, s);
+                  Col col = mix(Col{0.45, 1.0, 0.7}, Col{1.0, 0.97, 0.85}, s);
                   return col * (k * strength);
               });
-        glow(c, head, width * 2.0, Col{1.0, 0.85, 0.55}, 0.9 * strength, 1.3, 6.0);
-        blob(c, head, width * 0.9, kWhite, 1.6 * strength);
+        glow(c, head, width * 2.2, Col{1.0, 0.85, 0.55}, 0.9 * strength, 1.3, 6.0);
+        blob(c, head, width * 1.0, kWhite, 1.8 * strength);
+        spikes(c, head, width * 5.0, width * 0.3, Col{1.0, 0.95, 0.8}, 0.6 * strength, 0.6, 2);
     };
-    streak(QPointF(20, 18), QPointF(106, 86), 2.2, 1.3);
-    streak(QPointF(118, 14), QPointF(138, 30), 0.8, 0.6);
+    streak(QPointF(46, 22), QPointF(90, 58), 2.2, 1.4);
     {
         Paint p(c);
-        QPainterPath hill;
-        hill.moveTo(0, 122);
-        hill.cubicTo(22, 114, 40, 116, 60, 124);
-        hill.cubicTo(80, 130, 104, 112, 149, 118);
-        hill.lineTo(149, 149);
-        hill.lineTo(0, 149);
-        hill.closeSubpath();
         p.setPen(Qt::NoPen);
+        // far hills, then the near ground
+        QPainterPath far;
+        far.moveTo(0, 104);
+        far.cubicTo(30, 94, 52, 98, 74, 104);
+        far.cubicTo(96, 110, 120, 92, 149, 98);
+        far.lineTo(149, 149);
+        far.lineTo(0, 149);
+        far.closeSubpath();
+        p.setBrush(QColor(22, 20, 44));
+        p.drawPath(far);
+        QPainterPath near;
+        near.moveTo(0, 118);
+        near.cubicTo(40, 110, 90, 114, 149, 122);
+        near.lineTo(149, 149);
+        near.lineTo(0, 149);
+        near.closeSubpath();
         p.setBrush(QColor(6, 7, 16));
-        p.drawPath(hill);
-        // pine trees on the right hill
+        p.drawPath(near);
+        // a house with a lit window
+        QPolygonF house;
+        house << QPointF(22, 122) << QPointF(22, 106) << QPointF(32, 97) << QPointF(42, 106) << QPointF(42, 122);
+        p.drawPolygon(house);
+        p.drawRect(QRectF(36, 98, 3, 6));
+        p.setBrush(QColor(255, 205, 100));
+        p.drawRect(QRectF(27, 109, 5, 5));
+        p.setBrush(QColor(6, 7, 16));
         auto pine = [&](double x, double base, double hgt) {
             QPolygonF t;
             for (int i = 0; i < 3; ++i) {
@@ -428,10 +446,10 @@ void meteor(Canvas& c)
             }
             p.drawRect(QRectF(x - 0.8, base - 3, 1.6, 4));
         };
-        pine(112, 118, 18);
-        pine(122, 119, 24);
-        pine(133, 119, 15);
-        pine(18, 119, 13);
+        pine(112, 120, 20);
+        pine(124, 121, 27);
+        pine(136, 122, 16);
+        pine(52, 119, 12);
     }
 }
 
@@ -445,55 +463,94 @@ void asteroid(Canvas& c)
 }
 
 // ---- 4 Comet ----------------------------------------------------------------------------
+// A fuzzy head with two long tails, hanging still among the stars: a straight
+// blue tail of gas and a broad, curved, creamy tail of dust, both pointing
+// away from the Sun (off the picture, lower left).
 void comet(Canvas& c)
 {
-    space(c, 401, 110, 0.06);
-    const QPointF H(110, 38);
-    const double ux = -0.80, uy = 0.60;  // the tail points away from the Sun
+    space(c, 401, 120, 0.05);
+    const QPointF H(40, 108);
+    const double ux = 0.60, uy = -0.80;  // the straight gas tail, away from the Sun
     c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double rx = x - H.x(), ry = y - H.y();
         double s = rx * ux + ry * uy;
-        double a = -rx * uy + ry * ux;
+        double a = -rx * uy + ry * ux;  // positive to the right of the gas tail
         Col out;
-        if (s > -6) {
-            double on = smoothstep(-6, 8, s);
-            // ion tail: straight, narrow, blue, with streamers
-            double wi = 2.0 + 0.12 * s;
-            double stri = 0.7 + 0.6 * noise3(a / wi * 2.2, s * 0.015, 0.5, 41);
-            double ion = std::exp(-(a * a) / (wi * wi)) * std::exp(-s / 110.0) * on * stri;
-            out = out + Col{0.35, 0.62, 1.0} * (ion * 0.9);
-            // dust tail: broad, curved, creamy fan
-            double ad = a + 0.004 * s * s;
-            double wd = 3.5 + 0.42 * s;
-            double fan = 0.8 + 0.35 * noise3(ad / wd * 3.0, s * 0.01, 1.5, 42);
-            double dust = std::exp(-(ad * ad) / (wd * wd)) * std::exp(-s / 70.0) * on * fan;
-            out = out + Col{1.0, 0.93, 0.8} * (dust * 0.95);
+        if (s > -8) {
+            double on = smoothstep(-8, 6, s);
+            // gas tail: straight, narrow, blue, with streamers
+            double wi = 1.6 + 0.05 * s;
+            double stri = 0.65 + 0.6 * noise3(a / wi * 2.0, s * 0.02, 0.5, 41);
+            double ion = std::exp(-(a * a) / (wi * wi)) * std::exp(-s / 150.0) * on * stri;
+            out = out + Col{0.35, 0.6, 1.0} * (ion * 1.0);
+            // dust tail: bends away to the right and fans out wide
+            double ad = a - 0.4 * s - 0.004 * s * s;
+            double wd = 3.5 + 0.3 * s;
+            double fan = 0.8 + 0.35 * noise3(ad / wd * 3.0, s * 0.012, 1.5, 42);
+            double dust = std::exp(-(ad * ad) / (wd * wd)) * std::exp(-s / 90.0) * on * fan;
+            out = out + Col{1.0, 0.9, 0.7} * (dust * 1.35);
         }
         return out;
     });
-    glow(c, H, 10, Col{0.55, 0.9, 1.0}, 0.9, 1.3, 5.0);
-    glow(c, H, 3.5, kWhite, 1.2, 1.5, 5.0);
-    blob(c, H, 2.0, kWhite, 2.0);
+    // the coma: a round fuzzy cloud round the small icy core
+    glow(c, H, 12, Col{0.45, 0.9, 0.8}, 0.7, 1.4, 3.5);
+    glow(c, H, 5, Col{0.7, 1.0, 0.95}, 1.0, 1.4, 4.0);
+    blob(c, H, 2.0, kWhite, 1.8);
 }
 
 // ---- 5 Mercury -------------------------------------------------------------------------
+// The small world right next to the Sun: the Sun's blinding edge and glare
+// just behind it on the left, a dark grey-brown cratered face lit from that
+// side, one huge ringed basin with a pale floor and a long cliff across it.
 void mercury(Canvas& c)
 {
-    space(c, 501, 80, 0.0);
-    // the nearby Sun blazing in the corner
-    glow(c, QPointF(-6, -6), 30, Col{1.0, 0.7, 0.25}, 1.5, 1.1, 5.0);
-    glow(c, QPointF(-6, -6), 14, Col{1.0, 0.95, 0.8}, 1.5, 1.4, 4.0);
-    auto cr = makeCraters(502, 160, 0.025, 0.3);
+    space(c, 501, 70, 0.0);
+    const QPointF sunAt(-30, 46);
+    const double sunR = 42;
+    glow(c, sunAt, 40, Col{1.0, 0.75, 0.35}, 1.0, 1.0, 4.5);
+    Sphere sunS;
+    sunS.cx = sunAt.x();
+    sunS.cy = sunAt.y();
+    sunS.r = sunR;
+    sunS.emissive = true;
+    sunS.limb = 0.5;
+    drawSphere(c, sunS, [](const V3& q) {
+        Surf f;
+        f.albedo = mix(rgb(255, 170, 50), rgb(255, 245, 200), clamp01(0.4 + q.z)) * 1.2;
+        return f;
+    });
+    glow(c, sunAt, 46, Col{1.0, 0.9, 0.65}, 0.8, 1.6, 3.2);
+
+    auto cr = makeCraters(502, 170, 0.02, 0.2);
+    const V3 basin = fromLatLon(18, -28);
+    const double basinSize = 0.42;
+    cr.push_back({fromLatLon(-30, 20), 0.05, 0.025, 1.0});  // a young crater with bright rays
+    cr.push_back({fromLatLon(-5, 35), 0.035, 0.02, 0.9});
+    const V3 scarpPole = norm(V3{0.55, 0.25, -0.35});  // the cliff follows this great circle
     Sphere s;
-    s.cx = 82;
-    s.cy = 82;
-    s.r = 50;
-    s.light = {-0.8, -0.6, 0.3};
-    s.bump = 2.2;
-    s.ambient = 0.02;
-    s.soft = 0.02;
+    s.cx = 92;
+    s.cy = 84;
+    s.r = 54;
+    s.light = {-0.9, -0.28, 0.32};
+    s.incline = 0.15;
+    s.bump = 2.0;
+    s.ambient = 0.015;
+    s.soft = 0.03;
     drawSphere(c, s, [&](const V3& q) {
-        return craterSurface(cr, q, rgb(150, 142, 134), 503, 0.22);
+        Surf f = craterSurface(cr, q, rgb(140, 118, 96), 503, 0.3);
+        double ang = std::acos(std::clamp(dot(q, basin), -1.0, 1.0));
+        double t = ang / basinSize;
+        // the basin: a smooth, paler floor inside two rings of mountains
+        double edge = 0.08 * fbm3(q * 7.0, 3, 506);
+        double floor = smoothstep(1.0, 0.8, t + edge);
+        f.albedo = mix(f.albedo, rgb(176, 150, 118) * (1.0 + 0.12 * fbm3(q * 12.0, 2, 504)), floor * 0.85);
+        f.height = f.height * (1.0 - 0.6 * floor) - 0.015 * floor;
+        double rough = 0.6 + 0.8 * std::fabs(fbm3(q * 14.0, 3, 507));
+        f.height += 0.03 * rough * std::exp(-std::pow((t + edge - 1.05) / 0.12, 2.0));
+        // the long cliff: ground steps up across a gently wavy line
+        double side = dot(q, scarpPole) + 0.03 * fbm3(q * 6.0, 2, 505);
+        f.height += 0.04 * smoothstep(-0.01, 0.01, side);
+        return f;
     });
 }
 
@@ -1179,64 +1236,58 @@ void satellite(Canvas& c)
 }
 
 // ---- 21 Moon (a planet's moons) ------------------------------------------------------------------
+// One moon fills the front, its giant planet looms behind it: the overlap is
+// what says "this world goes round that one". The moon is brown and speckled
+// with bright young craters, not grey with dark seas like our own.
 void moons(Canvas& c)
 {
-    space(c, 2101, 100, 0.05);
-    const QPointF P(72, 76);
-    const double a = 66, ratio = 0.36, tilt = -0.2;
-    auto onOrbit = [&](double ang, double scale) {
-        double x = a * scale * std::cos(ang), y = a * scale * ratio * std::sin(ang);
-        return QPointF(P.x() + x * std::cos(tilt) - y * std::sin(tilt), P.y() + x * std::sin(tilt) + y * std::cos(tilt));
-    };
-    {
-        Paint p(c);
-        p.translate(P);
-        p.rotate(tilt * 180 / kPi);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(170, 200, 255, 110), 0.8, Qt::DashLine));
-        p.drawEllipse(QPointF(0, 0), a, a * ratio);
-        p.drawEllipse(QPointF(0, 0), a * 0.75, a * 0.75 * ratio);
-    }
-    V3 light{-0.7, -0.4, 0.6};
-    struct M {
-        double ang, scale, r;
-        Col c1, c2;
-    };
-    const std::array<M, 4> ms{{{4.0, 1.0, 8.0, rgb(230, 235, 245), rgb(170, 185, 210)},
-                               {0.35, 1.0, 11.0, rgb(175, 170, 165), rgb(110, 105, 100)},
-                               {1.9, 0.72, 9.0, rgb(245, 220, 90), rgb(200, 120, 40)},
-                               {2.75, 1.0, 6.5, rgb(160, 120, 90), rgb(100, 75, 55)}}};
-    auto drawMoon = [&](const M& m, uint32_t seed) {
-        QPointF at = onOrbit(m.ang, m.scale);
-        ball(c, at.x(), at.y(), m.r, light, flat(m.c1, m.c2, seed, 4.0));
-    };
-    // moons behind the planet first
-    for (size_t i = 0; i < ms.size(); ++i)
-        if (std::sin(ms[i].ang) < 0)
-            drawMoon(ms[i], 2110 + uint32_t(i));
-    Sphere s;
-    s.cx = P.x();
-    s.cy = P.y();
-    s.r = 34;
-    s.light = light;
-    s.incline = 0.25;
-    s.tilt = tilt;
-    s.atmo = {1.0, 0.8, 0.6};
-    s.atmoRim = 0.3;
-    drawSphere(c, s, [](const V3& q) {
+    space(c, 2101, 90, 0.04);
+    const V3 light{-0.75, -0.35, 0.55};
+    Sphere giant;
+    giant.cx = 130;
+    giant.cy = 28;
+    giant.r = 72;
+    giant.light = light;
+    giant.incline = 0.3;
+    giant.tilt = 0.35;
+    giant.atmo = {1.0, 0.85, 0.65};
+    giant.atmoRim = 0.25;
+    drawSphere(c, giant, [](const V3& q) {
         return bandSurface(q,
-                           {{0.0, rgb(170, 120, 90)},
-                            {0.3, rgb(220, 160, 110)},
-                            {0.42, rgb(240, 205, 160)},
-                            {0.5, rgb(200, 130, 85)},
-                            {0.58, rgb(245, 210, 165)},
-                            {0.7, rgb(210, 150, 100)},
-                            {1.0, rgb(160, 115, 90)}},
+                           {{0.0, rgb(150, 130, 110)},
+                            {0.32, rgb(205, 175, 130)},
+                            {0.42, rgb(240, 220, 180)},
+                            {0.48, rgb(190, 135, 95)},
+                            {0.54, rgb(245, 225, 185)},
+                            {0.62, rgb(200, 160, 120)},
+                            {0.7, rgb(235, 210, 170)},
+                            {1.0, rgb(160, 135, 115)}},
                            2102, 3.0);
     });
-    for (size_t i = 0; i < ms.size(); ++i)
-        if (std::sin(ms[i].ang) >= 0)
-            drawMoon(ms[i], 2110 + uint32_t(i));
+    // a second, far smaller moon beyond the big one
+    ball(c, 126, 122, 5.0, light, flat(rgb(215, 215, 220), rgb(160, 160, 170), 2111, 4.0));
+
+    auto cr = makeCraters(2103, 150, 0.025, 0.22);
+    Sphere s;
+    s.cx = 56;
+    s.cy = 92;
+    s.r = 46;
+    s.light = light;
+    s.incline = 0.1;
+    s.bump = 1.6;
+    s.ambient = 0.03;
+    drawSphere(c, s, [&](const V3& q) {
+        double bright = 0;
+        double h = craterHeight(cr, q, bright);
+        Surf f;
+        double n = fbm3(q * 4.0, 4, 2104);
+        Col base = mix(rgb(95, 80, 66), rgb(150, 132, 112), clamp01(0.5 + 0.9 * n));
+        // frost caught in the youngest craters makes white freckles
+        double freckle = smoothstep(0.55, 0.8, fbm3(q * 14.0, 3, 2105));
+        f.albedo = base + Col{0.55, 0.55, 0.55} * (bright * 3.0 + freckle * 0.35);
+        f.height = h;
+        return f;
+    });
 }
 
 // ---- 22 Planet ------------------------------------------------------------------------------------
@@ -1275,116 +1326,72 @@ void planet(Canvas& c)
 }
 
 // ---- 23 UFO --------------------------------------------------------------------------------------
+// The name only says nobody knows what it is: a strange glowing shape over
+// the hills, a child pointing at it, and a big question mark. No saucer, no
+// alien.
 void ufo(Canvas& c)
 {
-    skyGradient(c, {{0.0, rgb(6, 6, 30)}, {0.7, rgb(24, 20, 70)}, {1.0, rgb(40, 30, 80)}});
-    starfield(c, 2301, 80, 0.8, QRectF(0, 0, S, 120));
-    const double cx = MID, cy = 56;
+    skyGradient(c, {{0.0, rgb(4, 8, 26)}, {0.6, rgb(14, 32, 62)}, {0.85, rgb(30, 62, 84)}, {1.0, rgb(30, 62, 84)}});
+    starfield(c, 2301, 80, 0.75, QRectF(0, 0, S, 110));
+    // the unexplained light: a soft, lens-shaped glow with a brighter middle
+    const QPointF L(104, 40);
+    c.add(QRectF(L.x() - 40, L.y() - 30, 80, 60), [&](double x, double y) {
+        double dx = (x - L.x()) / 17.0, dy = (y - L.y()) / 5.5;
+        double d2 = dx * dx + dy * dy;
+        double body = std::exp(-d2 * d2 * 0.9);
+        double haze = std::exp(-((x - L.x()) * (x - L.x()) + (y - L.y()) * (y - L.y()) * 2.5) / (2 * 18.0 * 18.0));
+        return Col{0.75, 1.0, 0.85} * (body * 0.9) + Col{0.4, 0.9, 0.7} * (haze * 0.35);
+    });
+    blob(c, L, 4, kWhite, 1.2);
     {
         Paint p(c);
-        // hill
+        p.setPen(Qt::NoPen);
+        const QColor ground(5, 10, 14);
+        p.setBrush(ground);
         QPainterPath hill;
-        hill.moveTo(0, 134);
-        hill.cubicTo(40, 126, 100, 128, 149, 136);
+        hill.moveTo(0, 118);
+        hill.cubicTo(24, 110, 52, 112, 76, 122);
+        hill.cubicTo(100, 130, 126, 122, 149, 120);
         hill.lineTo(149, 149);
         hill.lineTo(0, 149);
         hill.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(12, 32, 24));
         p.drawPath(hill);
-        // the beam
-        QPolygonF beam;
-        beam << QPointF(cx - 16, cy + 12) << QPointF(cx + 16, cy + 12) << QPointF(cx + 44, 138)
-             << QPointF(cx - 44, 138);
-        QLinearGradient bg(0, cy + 10, 0, 138);
-        bg.setColorAt(0, QColor(255, 250, 160, 190));
-        bg.setColorAt(1, QColor(170, 255, 170, 70));
-        p.setBrush(bg);
-        p.drawPolygon(beam);
-        QRadialGradient pool(QPointF(cx, 136), 46);
-        pool.setColorAt(0, QColor(200, 255, 180, 150));
-        pool.setColorAt(1, QColor(200, 255, 180, 0));
-        p.setBrush(pool);
-        p.drawEllipse(QPointF(cx, 136), 48, 8);
-        // a little green pilot under the glass dome
-        p.setBrush(QColor(110, 220, 90));
-        p.setPen(QPen(QColor(30, 90, 30), 0.8));
-        p.drawEllipse(QPointF(cx, cy - 9), 8.5, 8);
-        p.setPen(QPen(QColor(110, 220, 90), 1.2));
-        p.drawLine(QPointF(cx - 4, cy - 15), QPointF(cx - 7, cy - 21));
-        p.drawLine(QPointF(cx + 4, cy - 15), QPointF(cx + 7, cy - 21));
+        // a fence post or two, so the ground reads as a field
+        p.setPen(QPen(ground, 1.6));
+        for (double x : {112.0, 124.0, 136.0})
+            p.drawLine(QPointF(x, 126), QPointF(x, 116));
+        p.drawLine(QPointF(106, 119), QPointF(149, 117));
+        // a child on the hill, pointing at the light
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(250, 240, 90));
-        p.drawEllipse(QPointF(cx - 7, cy - 21.5), 1.8, 1.8);
-        p.drawEllipse(QPointF(cx + 7, cy - 21.5), 1.8, 1.8);
-        p.setBrush(QColor(10, 10, 20));
-        p.save();
-        p.translate(cx - 3.4, cy - 9.5);
-        p.rotate(20);
-        p.drawEllipse(QPointF(0, 0), 2.2, 3.4);
-        p.restore();
-        p.save();
-        p.translate(cx + 3.4, cy - 9.5);
-        p.rotate(-20);
-        p.drawEllipse(QPointF(0, 0), 2.2, 3.4);
-        p.restore();
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(cx - 2.8, cy - 11), 0.8, 0.8);
-        p.drawEllipse(QPointF(cx + 4.0, cy - 11), 0.8, 0.8);
-        p.setPen(QPen(QColor(20, 70, 20), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - 3, cy - 7, 6, 3.5), 200 * 16, 140 * 16);
-        // glass dome
-        QPainterPath dome;
-        dome.moveTo(cx - 21, cy + 1);
-        dome.cubicTo(cx - 21, cy - 30, cx + 21, cy - 30, cx + 21, cy + 1);
-        dome.closeSubpath();
-        QRadialGradient dg(QPointF(cx - 7, cy - 16), 26);
-        dg.setColorAt(0, QColor(230, 255, 255, 120));
-        dg.setColorAt(0.5, QColor(120, 210, 255, 70));
-        dg.setColorAt(1, QColor(60, 140, 220, 130));
-        p.setPen(QPen(QColor(190, 240, 255, 200), 0.8));
-        p.setBrush(dg);
-        p.drawPath(dome);
-        p.setPen(QPen(QColor(255, 255, 255, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(cx - 16, cy - 20, 14, 18), 110 * 16, 50 * 16);
-        // saucer body
-        QLinearGradient sg(0, cy - 6, 0, cy + 14);
-        sg.setColorAt(0, QColor(240, 244, 252));
-        sg.setColorAt(0.45, QColor(175, 185, 205));
-        sg.setColorAt(1, QColor(85, 95, 120));
-        p.setPen(QPen(QColor(60, 65, 85), 0.8));
-        p.setBrush(sg);
-        p.drawEllipse(QPointF(cx, cy + 3), 50, 12);
-        QLinearGradient ug(0, cy + 6, 0, cy + 16);
-        ug.setColorAt(0, QColor(120, 128, 150));
-        ug.setColorAt(1, QColor(60, 64, 84));
-        p.setBrush(ug);
-        p.drawEllipse(QPointF(cx, cy + 10), 26, 6);
-        p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(cx - 48, cy - 8, 96, 22), 30 * 16, 120 * 16);
-        // question mark in the beam
+        const QPointF feet(36, 114);
+        p.drawEllipse(QPointF(feet.x(), feet.y() - 27), 4.2, 4.4);
+        QPainterPath body;
+        body.moveTo(feet.x() - 4.5, feet.y() - 21);
+        body.lineTo(feet.x() + 4.5, feet.y() - 21);
+        body.lineTo(feet.x() + 5.5, feet.y() - 9);
+        body.lineTo(feet.x() - 5.5, feet.y() - 9);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setPen(QPen(ground, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(feet.x() - 2.5, feet.y() - 10), QPointF(feet.x() - 3, feet.y() + 2));
+        p.drawLine(QPointF(feet.x() + 2.5, feet.y() - 10), QPointF(feet.x() + 3, feet.y() + 2));
+        p.drawLine(QPointF(feet.x() + 3, feet.y() - 19), QPointF(feet.x() + 14, feet.y() - 31));
+        p.drawLine(QPointF(feet.x() - 3, feet.y() - 19), QPointF(feet.x() - 7, feet.y() - 10));
+        // the question mark between the child and the light
         QPainterPath qm;
         qm.moveTo(-7, -8);
         qm.arcTo(QRectF(-7, -15, 14, 14), 180, -240);
         qm.lineTo(0, 4);
-        p.translate(cx, 108);
-        p.setPen(QPen(QColor(90, 40, 120), 7.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.translate(64, 58);
+        p.scale(1.35, 1.35);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 30, 90), 7.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(qm);
-        p.setPen(QPen(QColor(255, 235, 70), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(255, 225, 70), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(qm);
-        p.setPen(QPen(QColor(90, 40, 120), 1.5));
-        p.setBrush(QColor(255, 235, 70));
+        p.setPen(QPen(QColor(60, 30, 90), 1.5));
+        p.setBrush(QColor(255, 225, 70));
         p.drawEllipse(QPointF(0, 11.5), 3.0, 3.0);
-    }
-    // running lights along the rim
-    const std::array<Col, 5> lamp{{{1, 0.25, 0.25}, {1, 0.9, 0.2}, {0.3, 1, 0.4}, {0.3, 0.8, 1}, {1, 0.4, 1}}};
-    for (int i = 0; i < 7; ++i) {
-        double ang = (25 + i * 21.7) * kPi / 180;
-        QPointF at(cx + 42 * std::cos(ang), cy + 4 + 8 * std::sin(ang));
-        glow(c, at, 2.0, lamp[size_t(i) % lamp.size()], 0.9, 1.3, 5.0);
-        blob(c, at, 1.0, mix(lamp[size_t(i) % lamp.size()], kWhite, 0.5), 1.5);
     }
 }
 
@@ -1415,31 +1422,40 @@ void brownDwarf(Canvas& c)
 }
 
 // ---- 25 White Dwarf ----------------------------------------------------------------------------
+// A star's left-over core beside Earth at the same scale: a tiny, fierce,
+// blue-white ball no bigger than our planet. No shell of gas round it, so it
+// never looks like the ring of an exploded star.
 void whiteDwarf(Canvas& c)
 {
-    space(c, 2501, 120, 0.0);
-    // the faint ring of gas it threw off long ago
-    c.add(QRectF(0, 0, S, S), [](double x, double y) {
-        double dx = x - MID, dy = (y - MID) / 0.85;
-        double d = std::hypot(dx, dy);
-        double r = 50 + 4 * fbm2(x / 12, y / 12, 3, 251);
-        double k = std::exp(-std::pow((d - r) / 7.0, 2.0));
-        double t = smoothstep(-0.4, 0.4, fbm2(x / 20, y / 20, 3, 252));
-        return mix(Col{0.2, 0.55, 0.6}, Col{0.55, 0.2, 0.45}, t) * (k * 0.4);
-    });
-    glow(c, QPointF(MID, MID), 14, Col{0.55, 0.75, 1.0}, 0.7, 1.2, 6.0);
-    glow(c, QPointF(MID, MID), 5, Col{0.8, 0.9, 1.0}, 1.0, 1.4, 6.0);
-    spikes(c, QPointF(MID, MID), 62, 1.0, Col{0.7, 0.85, 1.0}, 0.9, 0.0, 2);
-    spikes(c, QPointF(MID, MID), 30, 0.7, Col{0.7, 0.85, 1.0}, 0.5, kPi / 4, 2);
+    space(c, 2501, 110, 0.03);
+    const QPointF wd(56, 62), home(114, 108);
+    const double r = 12.5;
+    glow(c, wd, 16, Col{0.45, 0.65, 1.0}, 0.6, 1.3, 4.5);
+    glow(c, wd, 7, Col{0.75, 0.88, 1.0}, 0.9, 1.4, 5.0);
+    spikes(c, wd, 44, 0.9, Col{0.75, 0.88, 1.0}, 0.7, 0.35, 2);
     Sphere s;
-    s.r = 5.5;
+    s.cx = wd.x();
+    s.cy = wd.y();
+    s.r = r;
     s.emissive = true;
-    s.limb = 0.2;
-    drawSphere(c, s, [](const V3&) {
+    s.limb = 0.25;
+    drawSphere(c, s, [](const V3& q) {
         Surf f;
-        f.albedo = Col{1.2, 1.25, 1.3};
+        f.albedo = mix(Col{0.78, 0.88, 1.15}, Col{1.25, 1.28, 1.32}, clamp01(q.z * 1.3 - 0.1));
         return f;
     });
+    Sphere e;
+    e.cx = home.x();
+    e.cy = home.y();
+    e.r = r;
+    e.spin = 30 * kPi / 180;
+    e.incline = 0.35;
+    e.light = norm(V3{wd.x() - home.x(), wd.y() - home.y(), 30.0});
+    e.ambient = 0.06;
+    e.atmo = {0.35, 0.6, 1.0};
+    e.atmoRim = 0.8;
+    e.halo = 0.12;
+    drawSphere(c, e, earthSurface);
 }
 
 // ---- 26 Binary Star ----------------------------------------------------------------------------
@@ -1496,42 +1512,60 @@ void binaryStar(Canvas& c)
 }
 
 // ---- 27 Quasar ----------------------------------------------------------------------------------
+// A far galaxy whose middle outshines it: a blinding core in a flat, hot disc,
+// two hair-thin jets running right across the picture, and a puffy glowing
+// cloud where each jet ends.
 void quasar(Canvas& c)
 {
     space(c, 2701, 90, 0.0);
-    const double tilt = 0.3, k = 0.28;
-    const double jx = std::sin(tilt), jy = -std::cos(tilt);  // along the jets
+    const double galaxyAngle = -0.45, discAngle = 0.2;
+    const double jx = std::sin(discAngle), jy = -std::cos(discAngle);  // along the jets
+    const QPointF lobeA(MID + 64 * jx, MID + 64 * jy), lobeB(MID - 62 * jx, MID - 62 * jy);
     c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double dx = x - MID, dy = y - MID;
         Col out;
-        // host galaxy haze
-        double hg = std::exp(-(dx * dx + dy * dy) / (2 * 38.0 * 38.0));
-        out = out + Col{0.45, 0.35, 0.3} * (hg * 0.25);
-        // disc
-        double u = dx * std::cos(tilt) + dy * std::sin(tilt);
-        double v = (-dx * std::sin(tilt) + dy * std::cos(tilt)) / k;
-        double rho = std::hypot(u, v);
-        if (rho > 2.5 && rho < 50) {
+        // the host galaxy, a tilted oval of old yellow stars with faint arms
+        {
+            double u = dx * std::cos(galaxyAngle) + dy * std::sin(galaxyAngle);
+            double v = (-dx * std::sin(galaxyAngle) + dy * std::cos(galaxyAngle)) / 0.45;
+            double r = std::hypot(u, v);
             double phi = std::atan2(v, u);
-            double sp = 0.7 + 0.45 * noise3(std::cos(phi - rho * 0.12) * 2.0, std::sin(phi - rho * 0.12) * 2.0, rho * 0.1, 271);
-            double I = std::pow(8.0 / rho, 0.9) * sp * smoothstep(50, 28, rho) * smoothstep(2.5, 5, rho);
-            Col tc = ramp({{0.0, Col{1.0, 1.0, 1.0}}, {10.0, Col{1.0, 0.85, 0.5}}, {25.0, Col{1.0, 0.5, 0.2}},
-                           {45.0, Col{0.7, 0.2, 0.3}}},
-                          rho);
-            out = out + tc * (I * 1.1);
+            double arm = std::pow(0.5 + 0.5 * std::cos(2 * (phi - std::log(r / 6.0 + 0.3) / 0.35)), 2.0);
+            double disk = std::exp(-r / 18.0) * smoothstep(60, 38, r);
+            out = out + Col{1.0, 0.82, 0.6} * (disk * (0.5 + 0.75 * arm)) +
+                  Col{0.6, 0.7, 1.0} * (disk * arm * 0.45);
         }
-        // jets
+        // the hot disc round the core, seen nearly edge-on
+        {
+            double u = dx * std::cos(discAngle) + dy * std::sin(discAngle);
+            double v = (-dx * std::sin(discAngle) + dy * std::cos(discAngle)) / 0.22;
+            double rho = std::hypot(u, v);
+            double I = std::pow(4.0 / std::max(rho, 2.0), 1.2) * smoothstep(17, 9, rho);
+            Col tc = ramp({{0.0, Col{1.0, 1.0, 1.0}}, {5.0, Col{1.0, 0.85, 0.5}}, {12.0, Col{1.0, 0.45, 0.2}}}, rho);
+            out = out + tc * (I * 1.3);
+        }
+        // the jets: thin, straight, with bright knots
         double along = dx * jx + dy * jy;
         double across = -dx * jy + dy * jx;
         double aa = std::fabs(along);
-        double w = 1.2 + 0.06 * aa;
-        double knots = 0.75 + 0.45 * std::pow(0.5 + 0.5 * std::sin(aa * 0.35 + 1.0), 3.0);
-        double jet = std::exp(-(across * across) / (w * w)) * std::exp(-aa / 70.0) * knots * smoothstep(2, 8, aa);
-        out = out + mix(Col{0.5, 0.55, 1.0}, Col{0.85, 0.9, 1.0}, std::exp(-aa / 20)) * (jet * 1.1);
+        double w = 0.95 + 0.03 * aa;
+        double knots = 0.7 + 0.5 * std::pow(0.5 + 0.5 * std::sin(aa * 0.45), 4.0);
+        double end = along > 0 ? 64 : 62;
+        double jet = std::exp(-(across * across) / (w * w)) * smoothstep(end + 2, end - 6, aa) * knots *
+                     smoothstep(3, 8, aa);
+        out = out + mix(Col{0.75, 0.6, 1.0}, Col{0.95, 0.95, 1.0}, std::exp(-aa / 25.0)) * (jet * 0.95);
+        // the clouds the jets blow up where they stop
+        for (QPointF lobe : {lobeA, lobeB}) {
+            double lx = x - lobe.x(), ly = y - lobe.y();
+            double lr = std::hypot(lx, ly);
+            double puff = std::exp(-std::pow(lr / 9.0, 2.0)) * (0.6 + 0.6 * fbm2(x / 4.0, y / 4.0, 3, 272));
+            double hot = std::exp(-std::pow(lr / 2.5, 2.0));
+            out = out + Col{1.0, 0.35, 0.55} * (puff * 0.8) + Col{1.0, 0.85, 0.9} * (hot * 0.6);
+        }
         return out;
     });
-    glow(c, QPointF(MID, MID), 6, Col{0.8, 0.9, 1.0}, 1.2, 1.3, 8.0);
-    brightStar(c, QPointF(MID, MID), 3.0, Col{0.9, 0.95, 1.0}, true, tilt);
+    glow(c, QPointF(MID, MID), 5, Col{0.9, 0.95, 1.0}, 1.3, 1.3, 8.0);
+    blob(c, QPointF(MID, MID), 2.5, kWhite, 2.2);
 }
 
 // ---- 28 Main-sequence Star -----------------------------------------------------------------------
@@ -1600,111 +1634,188 @@ void blackHole(Canvas& c)
 }
 
 // ---- 30 Red Giant ---------------------------------------------------------------------------------
+// Too big for the picture: a glowing red star whose edge darkens to deep red,
+// its face blotched by a few giant boiling cells, wrapped in a haze of the gas
+// it sheds. The speck in the corner is the Sun at the same scale.
 void redGiant(Canvas& c)
 {
-    space(c, 3001, 70, 0.0);
-    glow(c, QPointF(80, 82), 70, Col{1.0, 0.3, 0.08}, 0.4, 1.2, 1.6);
+    space(c, 3001, 60, 0.0);
+    const QPointF C(90, 92);
+    const double R = 70;
+    // the loose outer gas, brightest close to the surface
+    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
+        double dx = x - C.x(), dy = y - C.y();
+        double d = std::hypot(dx, dy);
+        if (d < R - 1)
+            return Col{};
+        double phi = std::atan2(dy, dx);
+        double m = 0.65 + 0.55 * noise3(std::cos(phi) * 2.5, std::sin(phi) * 2.5, d * 0.04, 3004);
+        double k = std::pow(R / d, 6.0) * m;
+        return Col{1.0, 0.3, 0.1} * (k * 0.95);
+    });
+    glow(c, C, R * 0.95, Col{0.9, 0.2, 0.06}, 0.3, 1.0, 2.0);
     Sphere s;
-    s.cx = 82;
-    s.cy = 84;
-    s.r = 66;
+    s.cx = C.x();
+    s.cy = C.y();
+    s.r = R;
     s.emissive = true;
-    s.limb = 0.7;
+    s.limb = 0.85;
+    s.incline = 0.0;
     drawSphere(c, s, [](const V3& q) {
         Surf f;
-        double cells = ridge3(q * 3.5, 4, 3002);
-        double big = fbm3(q * 1.6, 3, 3003);
-        Col hot = rgb(255, 150, 60), mid = rgb(232, 82, 30), cool = rgb(150, 30, 15);
-        Col col = mix(mid, hot, clamp01(0.5 * cells + 0.4 * big + 0.1));
-        col = mix(col, cool, smoothstep(0.35, 0.1, cells) * 0.5);
-        col = mix(rgb(120, 20, 10), col, smoothstep(0.0, 0.6, q.z));
-        f.albedo = col * 1.1;
+        double cells = ridge3(q * 2.2, 3, 3002);
+        double big = fbm3(q * 1.3, 3, 3003);
+        double fine = fbm3(q * 9.0, 3, 3005);
+        Col hot = rgb(255, 150, 75), mid = rgb(225, 58, 25), cool = rgb(130, 16, 12);
+        Col col = mix(mid, hot, clamp01(0.6 * cells + 0.5 * big));
+        col = mix(col, cool, smoothstep(0.3, 0.05, cells) * 0.65);
+        col = col * (1.0 + 0.12 * fine);
+        f.albedo = col * 1.15;
         return f;
     });
     // our Sun, drawn to the same scale, for comparison
-    glow(c, QPointF(15, 16), 2.5, Col{1.0, 0.9, 0.4}, 0.8, 1.3, 6.0);
-    blob(c, QPointF(15, 16), 1.3, Col{1.0, 0.95, 0.6}, 2.0);
+    glow(c, QPointF(17, 17), 3.0, Col{1.0, 0.9, 0.45}, 0.9, 1.3, 6.0);
+    blob(c, QPointF(17, 17), 1.6, Col{1.0, 0.97, 0.7}, 2.2);
 }
 
 // ---- 31 Neutron Star -----------------------------------------------------------------------------
+// A small ball, not a point: it spins like a lighthouse, throwing two wide
+// cones of light with the pulses drawn across them as arcs, inside the
+// loops of its magnetic field.
 void neutronStar(Canvas& c)
 {
-    space(c, 3101, 110, 0.0);
-    const double axis = 0.45;  // magnetic axis, from vertical
-    const double ax = std::sin(axis), ay = -std::cos(axis);
+    space(c, 3101, 100, 0.0);
+    const double axis = 0.5;  // magnetic axis, from vertical, clockwise
+    const double r = 11;
+    auto cone = [&](double angle, double strength) {
+        const double ux = std::sin(angle), uy = -std::cos(angle);
+        c.add(QRectF(0, 0, S, S), [=](double x, double y) {
+            double dx = x - MID, dy = y - MID;
+            double along = dx * ux + dy * uy, across = -dx * uy + dy * ux;
+            double aa = std::fabs(along);
+            if (aa < r * 0.6)
+                return Col{};
+            double half = 0.24 * aa + 1.5;  // the cone widens as it goes
+            double k = smoothstep(half, half * 0.55, std::fabs(across)) * std::exp(-aa / 90.0);
+            return mix(Col{0.35, 0.6, 1.0}, Col{0.85, 0.95, 1.0}, std::exp(-aa / 30.0)) * (k * strength);
+        });
+    };
+    cone(axis - 0.5, 0.12);  // where the beams swept a moment ago
+    cone(axis, 0.55);
     {
         Paint p(c);
         p.translate(MID, MID);
-        p.rotate(axis * 180 / kPi);
         p.setBrush(Qt::NoBrush);
-        for (double Lr : {22.0, 36.0, 56.0}) {
+        // spin axis and the way round
+        p.setPen(QPen(QColor(255, 255, 255, 90), 0.9, Qt::DashLine));
+        p.drawLine(QPointF(0, -58), QPointF(0, 58));
+        QPainterPath spin;
+        for (int i = 0; i <= 24; ++i) {
+            double t = (200 + i * 11.0) * kPi / 180;
+            QPointF pt(22 * std::cos(t), -40 + 5 * std::sin(t));
+            if (i == 0)
+                spin.moveTo(pt);
+            else
+                spin.lineTo(pt);
+        }
+        arrow(p, spin, QColor(255, 220, 120, 230), 1.4, 4.0);
+        p.rotate(axis * 180 / kPi);
+        // magnetic field loops
+        for (double Lr : {20.0, 30.0, 44.0}) {
             for (int side = -1; side <= 1; side += 2) {
                 QPainterPath path;
                 bool first = true;
-                for (int i = 8; i <= 172; i += 4) {
+                for (int i = 6; i <= 174; i += 3) {
                     double th = i * kPi / 180;
-                    double r = Lr * std::sin(th) * std::sin(th);
-                    if (r < 8)
+                    double rr = Lr * std::sin(th) * std::sin(th);
+                    if (rr < r)
                         continue;
-                    QPointF pt(side * r * std::sin(th), -r * std::cos(th));
+                    QPointF pt(side * rr * std::sin(th), -rr * std::cos(th));
                     if (first)
                         path.moveTo(pt);
                     else
                         path.lineTo(pt);
                     first = false;
                 }
-                p.setPen(QPen(QColor(120, 200, 255, 90), 1.0));
+                p.setPen(QPen(QColor(150, 120, 255, 150), 1.0));
                 p.drawPath(path);
             }
         }
+        // pulses: arcs across each beam
+        p.setPen(QPen(QColor(220, 240, 255, 210), 1.3, Qt::SolidLine, Qt::RoundCap));
+        for (int dir = -1; dir <= 1; dir += 2) {
+            for (double d : {28.0, 40.0, 52.0}) {
+                double half = 0.24 * d + 1.5;
+                double span = std::atan2(half, d) * 180 / kPi;
+                QRectF box(-d, -d, 2 * d, 2 * d);
+                double mid = dir < 0 ? 90 : 270;  // Qt angles: 90 is up
+                p.drawArc(box, int((mid - span) * 16), int(2 * span * 16));
+            }
+        }
     }
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
-        double dx = x - MID, dy = y - MID;
-        double along = dx * ax + dy * ay, across = -dx * ay + dy * ax;
-        double aa = std::fabs(along);
-        double w = 1.0 + 0.2 * aa;
-        double k = std::exp(-(across * across) / (w * w)) * std::exp(-aa / 80.0) * smoothstep(4, 12, aa);
-        return mix(Col{0.45, 0.65, 1.0}, Col{0.9, 0.95, 1.0}, std::exp(-aa / 25.0)) * (k * 1.05);
-    });
-    glow(c, QPointF(MID, MID), 12, Col{0.5, 0.7, 1.0}, 0.8, 1.2, 5.0);
+    glow(c, QPointF(MID, MID), 10, Col{0.5, 0.7, 1.0}, 0.8, 1.3, 4.0);
     Sphere s;
-    s.r = 9;
+    s.r = r;
     s.emissive = true;
-    s.limb = 0.3;
+    s.limb = 0.35;
+    s.tilt = axis;
     drawSphere(c, s, [](const V3& q) {
         Surf f;
-        f.albedo = mix(rgb(170, 205, 255), rgb(250, 252, 255), clamp01(q.z)) * (1.0 + 0.1 * fbm3(q * 6, 2, 3102));
+        double cap = smoothstep(0.8, 0.95, std::fabs(q.y));
+        f.albedo = mix(rgb(150, 185, 250), rgb(235, 242, 255), clamp01(q.z)) * (1.0 + 0.12 * fbm3(q * 6, 2, 3102));
+        f.albedo = mix(f.albedo, Col{1.2, 1.2, 1.25}, cap);
         return f;
     });
 }
 
 // ---- 32 Supernova ------------------------------------------------------------------------------
+// A blast, not a ring: ragged rays of hot debris fly out of a blinding centre,
+// and a broken shock front glows where they hit the gas around the star.
 void supernova(Canvas& c)
 {
-    space(c, 3201, 100, 0.0);
-    c.add(QRectF(0, 0, S, S), [](double x, double y) {
+    space(c, 3201, 90, 0.0);
+    struct Ray {
+        double angle, length, width, heat;
+    };
+    std::vector<Ray> rays;
+    Rng rng(324);
+    for (int i = 0; i < 44; ++i)
+        rays.push_back({i * 2 * kPi / 44 + rng.range(-0.05, 0.05), rng.range(34, 70), rng.range(1.4, 3.6),
+                        rng.uni()});
+    c.add(QRectF(0, 0, S, S), [&](double x, double y) {
         double dx = x - MID, dy = y - MID;
         double d = std::hypot(dx, dy);
         double phi = std::atan2(dy, dx);
-        double cx = std::cos(phi), sy = std::sin(phi);
-        double R = 46 + 7 * noise3(cx * 2.0, sy * 2.0, 0.3, 321);
-        double shell = std::exp(-std::pow((d - R) / 6.0, 2.0));
-        double fil = ridge3({dx * 0.09, dy * 0.09, 0.4}, 4, 322);
-        double hue = 0.5 + 0.5 * noise3(cx * 1.5, sy * 1.5, 1.7, 323);
-        Col tint = ramp({{0.0, Col{1.0, 0.25, 0.2}}, {0.4, Col{1.0, 0.6, 0.15}}, {0.65, Col{1.0, 0.9, 0.5}},
-                         {1.0, Col{0.3, 0.8, 1.0}}},
-                        hue);
-        Col out = tint * (shell * (0.35 + 1.1 * fil * fil) * 1.2);
-        double inner = std::exp(-d / 22.0) * (0.6 + 0.4 * fil);
-        out = out + Col{0.35, 0.55, 1.0} * (inner * 0.7);
-        double outer = std::exp(-std::pow((d - R - 10) / 3.0, 2.0)) * 0.15;
-        out = out + Col{0.6, 0.8, 1.0} * outer;
+        Col out;
+        for (const Ray& r : rays) {
+            double da = std::remainder(phi - r.angle, 2 * kPi);
+            double across = d * std::sin(da);
+            if (std::cos(da) <= 0 || d > r.length + 6)
+                continue;
+            double t = d / r.length;
+            double w = r.width * (0.5 + 0.8 * t);
+            double k = std::exp(-(across * across) / (w * w)) * smoothstep(1.05, 0.7, t);
+            Col tint = ramp({{0.0, Col{1.0, 0.97, 0.85}}, {0.35, Col{1.0, 0.8, 0.3}},
+                             {0.7, mix(Col{1.0, 0.42, 0.12}, Col{0.95, 0.25, 0.3}, r.heat)},
+                             {1.0, Col{0.7, 0.15, 0.2}}},
+                            t);
+            out = out + tint * (k * 0.75);
+        }
+        // knots of debris where the rays end
+        double fil = ridge3({dx * 0.1, dy * 0.1, 0.4}, 4, 322);
+        // the shock front: lumpy and broken into arcs
+        double R = 58 + 9 * noise3(std::cos(phi) * 1.6, std::sin(phi) * 1.6, 0.3, 321);
+        double arcs = smoothstep(-0.2, 0.4, noise3(std::cos(phi) * 1.3, std::sin(phi) * 1.3, 2.1, 325));
+        double wisp = ridge3({dx * 0.16, dy * 0.16, 1.3}, 3, 326);
+        double shock = std::exp(-std::pow((d - R) / (3.0 + 3.0 * wisp), 2.0)) * arcs * wisp * wisp;
+        out = out + mix(Col{0.4, 0.75, 1.0}, Col{1.0, 0.45, 0.6}, fil) * (shock * 0.9);
+        // fireball
+        double ball = std::exp(-std::pow(d / 20.0, 2.0));
+        out = out + Col{1.0, 0.75, 0.35} * (ball * (0.7 + 0.5 * fil));
         return out;
     });
-    glow(c, QPointF(MID, MID), 10, Col{1.0, 0.95, 0.85}, 1.3, 1.2, 7.0);
-    blob(c, QPointF(MID, MID), 4, kWhite, 2.0);
-    spikes(c, QPointF(MID, MID), 74, 1.4, Col{1.0, 0.95, 0.9}, 1.0, 0.2, 2);
-    spikes(c, QPointF(MID, MID), 40, 0.9, Col{1.0, 0.9, 0.8}, 0.6, 0.2 + kPi / 4, 2);
+    glow(c, QPointF(MID, MID), 9, Col{1.0, 0.95, 0.8}, 1.4, 1.2, 6.0);
+    blob(c, QPointF(MID, MID), 5, kWhite, 2.0);
 }
 
 // ---- 33 Universe -----------------------------------------------------------------------------------
@@ -1781,81 +1892,133 @@ void galaxy(Canvas& c)
 }
 
 // ---- 35 Solar System (General) -------------------------------------------------------------------
+// Some other star's family: an orange star, not our yellow one, with a few
+// planets on plainly drawn orbits, seen from above at a slant (no glowing
+// disc, so it never reads as a galaxy). Two far stars carry tiny orbits of
+// their own: many stars have planets.
 void solarSystemGeneral(Canvas& c)
 {
-    space(c, 3501, 90, 0.05);
-    const QPointF C(72, 74);
-    const double tilt = -0.18, k = 0.34;
-    auto discLight = [&](double x, double y, bool front) {
-        double dx = x - C.x(), dy = y - C.y();
-        double u = dx * std::cos(tilt) + dy * std::sin(tilt);
-        double v = (-dx * std::sin(tilt) + dy * std::cos(tilt));
-        if ((v >= 0) != front)
-            return Col{};
-        double rho = std::hypot(u, v / k);
-        if (rho < 10 || rho > 74)
-            return Col{};
-        double phi = std::atan2(v / k, u);
-        double gaps = 1.0 - 0.85 * std::exp(-std::pow((rho - 30) / 2.5, 2.0)) - 0.85 * std::exp(-std::pow((rho - 49) / 3.0, 2.0));
-        double lanes = 0.8 + 0.2 * std::sin(rho * 1.4);
-        double clump = 0.75 + 0.45 * noise3(std::cos(phi - rho * 0.05) * 3, std::sin(phi - rho * 0.05) * 3, rho * 0.08, 351);
-        double I = smoothstep(10, 16, rho) * smoothstep(74, 55, rho) * std::exp(-rho / 45.0) * gaps * lanes * clump;
-        Col tint = ramp({{10, Col{1.0, 0.85, 0.55}}, {35, Col{0.95, 0.6, 0.3}}, {70, Col{0.6, 0.3, 0.25}}}, rho);
-        return tint * (I * 1.4);
+    space(c, 3501, 90, 0.04);
+    const QPointF C(74, 76);
+    const double ratio = 0.6, tilt = 0.2;
+    auto onOrbit = [&](QPointF centre, double a, double ang) {
+        double x = a * std::cos(ang), y = a * ratio * std::sin(ang);
+        return QPointF(centre.x() + x * std::cos(tilt) - y * std::sin(tilt),
+                       centre.y() + x * std::sin(tilt) + y * std::cos(tilt));
     };
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) { return discLight(x, y, false); });
-    glow(c, C, 8, Col{1.0, 0.8, 0.45}, 1.0, 1.2, 6.0);
-    Sphere s;
-    s.cx = C.x();
-    s.cy = C.y();
-    s.r = 8;
-    s.emissive = true;
-    s.limb = 0.35;
-    drawSphere(c, s, [](const V3& q) {
+    struct Far {
+        QPointF at;
+        double a, ang;
+        Col col;
+    };
+    const std::array<Far, 2> far{{{QPointF(22, 20), 10, 0.8, Col{1.0, 0.95, 0.8}},
+                                   {QPointF(128, 132), 9, 3.8, Col{0.8, 0.88, 1.0}}}};
+    struct Pl {
+        double a, ang, r;
+        Col c1, c2;
+        bool bands;
+    };
+    const std::array<Pl, 3> pl{{{27, 0.6, 4.0, rgb(205, 120, 85), rgb(140, 80, 60), false},
+                                {44, 3.3, 5.5, rgb(90, 170, 200), rgb(60, 120, 100), false},
+                                {63, 1.9, 8.5, rgb(215, 175, 215), rgb(140, 100, 170), true}}};
+    {
+        Paint p(c);
+        p.setBrush(Qt::NoBrush);
+        p.save();
+        p.translate(C);
+        p.rotate(tilt * 180 / kPi);
+        p.setPen(QPen(QColor(255, 200, 140, 150), 1.1));
+        for (const Pl& o : pl)
+            p.drawEllipse(QPointF(0, 0), o.a, o.a * ratio);
+        p.restore();
+        for (const Far& f : far) {
+            p.save();
+            p.translate(f.at);
+            p.rotate(tilt * 180 / kPi);
+            p.setPen(QPen(QColor(200, 210, 255, 110), 0.8));
+            p.drawEllipse(QPointF(0, 0), f.a, f.a * ratio);
+            p.restore();
+        }
+    }
+    for (const Far& f : far) {
+        brightStar(c, f.at, 1.6, f.col, false);
+        blob(c, onOrbit(f.at, f.a, f.ang), 0.9, Col{0.75, 0.8, 0.9}, 1.0);
+    }
+    glow(c, C, 14, Col{1.0, 0.5, 0.15}, 1.1, 1.2, 4.0);
+    Sphere st;
+    st.cx = C.x();
+    st.cy = C.y();
+    st.r = 12;
+    st.emissive = true;
+    st.limb = 0.45;
+    drawSphere(c, st, [](const V3& q) {
         Surf f;
-        f.albedo = mix(rgb(255, 190, 80), rgb(255, 245, 200), clamp01(q.z));
+        f.albedo = mix(rgb(240, 110, 35), rgb(255, 215, 140), clamp01(0.25 + 0.8 * q.z + 0.15 * fbm3(q * 8, 3, 3502)));
         return f;
     });
-    c.add(QRectF(0, 0, S, S), [&](double x, double y) { return discLight(x, y, true) * 0.9; });
-    auto onDisc = [&](double rho, double ang) {
-        double u = rho * std::cos(ang), v = rho * k * std::sin(ang);
-        return QPointF(C.x() + u * std::cos(tilt) - v * std::sin(tilt), C.y() + u * std::sin(tilt) + v * std::cos(tilt));
-    };
-    struct P {
-        double rho, ang, r;
-        Col a, b;
-    };
-    const std::array<P, 3> ps{{{30, 0.9, 3.5, rgb(120, 170, 230), rgb(60, 110, 170)},
-                               {49, 3.6, 5.0, rgb(230, 190, 140), rgb(170, 120, 80)},
-                               {66, 2.3, 3.0, rgb(200, 120, 90), rgb(140, 80, 60)}}};
-    for (size_t i = 0; i < ps.size(); ++i) {
-        QPointF at = onDisc(ps[i].rho, ps[i].ang);
-        V3 light = norm(V3{C.x() - at.x(), C.y() - at.y(), 10.0});
-        ball(c, at.x(), at.y(), ps[i].r, light, flat(ps[i].a, ps[i].b, 3510 + uint32_t(i)));
+    glow(c, C, 11, Col{1.0, 0.6, 0.25}, 0.3, 1.5, 2.5);
+    spikes(c, C, 26, 0.9, Col{1.0, 0.75, 0.45}, 0.5, 0.3, 2);
+    for (size_t i = 0; i < pl.size(); ++i) {
+        const Pl& o = pl[i];
+        QPointF at = onOrbit(C, o.a, o.ang);
+        V3 light = norm(V3{C.x() - at.x(), C.y() - at.y(), 12.0});
+        Sphere s;
+        s.cx = at.x();
+        s.cy = at.y();
+        s.r = o.r;
+        s.light = light;
+        s.ambient = 0.1;
+        s.incline = 0.3;
+        s.tilt = tilt;
+        drawSphere(c, s, o.bands ? banded(o.c1, o.c2, 3510 + uint32_t(i)) : flat(o.c1, o.c2, 3510 + uint32_t(i)));
     }
 }
 
 // ---- 36 Constellation --------------------------------------------------------------------------------
+// Orion, the hunter: the three stars of the belt are what a child finds first,
+// the red shoulder and the blue-white knee tell the figure's two ends apart.
 void constellation(Canvas& c)
 {
     skyGradient(c, {{0.0, rgb(4, 8, 30)}, {1.0, rgb(10, 18, 52)}});
-    starfield(c, 3601, 90, 0.55);
-    const std::array<QPointF, 7> st{{{14, 50}, {37, 40}, {58, 46}, {79, 58}, {86, 90}, {127, 98}, {134, 62}}};
-    const std::array<double, 7> size{{1.7, 1.8, 1.9, 1.3, 1.6, 1.8, 2.0}};
+    starfield(c, 3601, 80, 0.45);
+    // Sky positions in degrees east and north of the belt's middle, drawn
+    // a little wider than true so the belt's three stars stay apart at 84 px.
+    auto sky = [](double east, double north) { return QPointF(75 - east * 8.6, 78 - north * 5.9); };
+    struct StarAt {
+        QPointF at;
+        double size;
+        Col col;
+    };
+    const Col blueWhite{0.78, 0.87, 1.0}, white{0.92, 0.95, 1.0};
+    const StarAt betelgeuse{sky(5.0, 7.4), 3.0, Col{1.0, 0.5, 0.25}};
+    const StarAt bellatrix{sky(-2.4, 6.35), 2.0, blueWhite};
+    const StarAt meissa{sky(0.1, 9.9), 1.3, white};
+    const StarAt mintaka{sky(-0.7, -0.3), 2.0, white};
+    const StarAt alnilam{sky(0.36, -1.2), 2.1, white};
+    const StarAt alnitak{sky(1.48, -1.94), 2.0, white};
+    const StarAt saiph{sky(3.2, -9.67), 1.8, blueWhite};
+    const StarAt rigel{sky(-5.0, -8.2), 3.0, Col{0.7, 0.82, 1.0}};
+    // the great nebula in the sword, a faint pink smudge below the belt
+    glow(c, sky(0.12, -5.4), 3.2, Col{0.9, 0.45, 0.6}, 0.55, 1.2, 4.0);
     {
         Paint p(c);
-        p.setPen(QPen(QColor(130, 180, 255, 190), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        QPolygonF handle;
-        handle << st[0] << st[1] << st[2] << st[3];
-        p.drawPolyline(handle);
-        QPolygonF bowl;
-        bowl << st[3] << st[4] << st[5] << st[6];
-        p.drawPolygon(bowl);
+        p.setPen(QPen(QColor(130, 175, 255, 130), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPolygonF body;
+        body << betelgeuse.at << meissa.at << bellatrix.at << mintaka.at << rigel.at << saiph.at << alnitak.at;
+        p.drawPolygon(body);
+        p.drawLine(mintaka.at, alnilam.at);
+        p.drawLine(alnilam.at, alnitak.at);
     }
-    for (size_t i = 0; i < st.size(); ++i)
-        brightStar(c, st[i], size[i], Col{0.92, 0.95, 1.0}, true, 0.2);
-    // a small companion star beside the second star of the handle
-    blob(c, QPointF(39.5, 36.8), 0.6, kWhite, 1.0);
+    for (const StarAt* s : {&meissa, &bellatrix, &mintaka, &alnilam, &alnitak, &saiph})
+        brightStar(c, s->at, s->size, s->col, true, 0.2);
+    blob(c, sky(0.15, -4.8), 0.7, white, 1.0);
+    blob(c, sky(0.16, -5.95), 0.8, white, 1.1);
+    // the two brightest, with a wide glow of their own colour
+    for (const StarAt* s : {&betelgeuse, &rigel}) {
+        glow(c, s->at, s->size * 1.6, s->col, 0.6, 1.3, 5.0);
+        brightStar(c, s->at, s->size, s->col, true, 0.2);
+    }
 }
 
 // ---- 37 Milky Way ---------------------------------------------------------------------------------
