@@ -56,7 +56,12 @@ int main(int argc, char** argv) {
     }
 
     std::map<std::string, std::string> seen_clues;
-    for (const ObjectSource& s : sources) check_object(object_content_of(s), seen_clues, problems);
+    std::vector<ObjectContent> objects;
+    for (const ObjectSource& s : sources) {
+        objects.push_back(object_content_of(s));
+        check_object(objects.back(), seen_clues, problems);
+    }
+    check_across_objects(objects, problems);
 
     for (const Problem& p : problems) std::cout << p.to_string() << "\n";
     if (!problems.empty()) {
