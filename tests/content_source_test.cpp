@@ -184,3 +184,48 @@ TEST(ContentSource, ClueNotesAreReadAndTheirFormIsChecked) {
         EXPECT_NE(all_text(problems).find(c.expected), std::string::npos) << all_text(problems);
     }
 }
+
+TEST(ContentSource, PictureTextsArePresentShortAndDoNotNameTheirObject) {
+    struct Case {
+        const char* what;
+        const char* sun_alt;    // empty: no alt line
+        const char* earth_alt;
+        const char* expected;   // empty: no problem
+    };
+    const std::string long_text(max_alt_length + 1, 'a');
+    const std::string longest(max_alt_length, 'a');
+    const Case cases[] = {
+        {"no object has one yet", "", "", ""},
+        {"both have one", "a glowing yellow ball with dark spots", "a blue and white ball with green land", ""},
+        {"80 characters fit", longest.c_str(), "a blue and white ball with green land", ""},
+        {"one missing once another has one", "a glowing yellow ball with dark spots", "", "object 3 (Earth): the picture's 'alt:' text is missing"},
+        {"too long", long_text.c_str(), "a blue ball", "object 1 (Sun): the picture's 'alt:' text is 81 characters long"},
+        {"its name", "a glowing yellow ball", "a blue ball seen from its moon, Earth's only one", "object 3 (Earth): the picture's 'alt:' text gives the answer away with 'earth'"},
+        {"an avoid word", "the sun's glowing yellow ball", "a blue ball", "object 1 (Sun): the picture's 'alt:' text gives the answer away with 'sun'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Problem> problems;
+        std::vector<ObjectContent> objects;
+        const std::string sun_alt = *c.sun_alt ? std::string("alt: ") + c.sun_alt + "\n" : "";
+        const std::string earth_alt = *c.earth_alt ? std::string("alt: ") + c.earth_alt + "\n" : "";
+        objects.push_back(object_of(1, "name: Sun\navoid: sun\n" + sun_alt, "[It shines.] Filler.", problems));
+        objects.push_back(object_of(3, "name: Earth\n" + earth_alt, "[It is home.] Filler.", problems));
+        ASSERT_TRUE(problems.empty()) << all_text(problems);
+        check_alt_texts(objects, problems);
+        if (!*c.expected) {
+            EXPECT_TRUE(problems.empty()) << all_text(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << all_text(problems);
+        EXPECT_NE(problems[0].to_string().find(c.expected), std::string::npos) << all_text(problems);
+    }
+
+    std::vector<Problem> problems;
+    parse_object_source(source_text("name: Sun\nalt: a ball\nalt: a glowing ball\n", "[It shines.] Filler."), "06.txt", 6,
+                        problems);
+    EXPECT_NE(all_text(problems).find("more than one 'alt:'"), std::string::npos) << all_text(problems);
+    problems.clear();
+    parse_object_source(source_text("name: Sun\nalt: a ball \xc3\xa9\n", "[It shines.] Filler."), "06.txt", 6, problems);
+    EXPECT_NE(all_text(problems).find("plain ASCII"), std::string::npos) << all_text(problems);
+}

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "content/alt_texts.h"
 #include "content/data_file_error.h"
 
 namespace skylore {
@@ -95,6 +96,10 @@ ObjectSource parse_object_source(const std::string& text, const std::string& fil
             else if (key == "avoid") source.avoid.push_back(value);
             else if (key == "zany-question") source.zany_question = value;
             else if (key == "zany-answer") source.zany_answer = value;
+            else if (key == "alt") {
+                if (!source.alt.empty()) problem("the object has more than one 'alt:'");
+                source.alt = value;
+            }
             else if (key == "essay") in_essay = true;
             else problem("unknown key '" + key + "'");
             continue;
@@ -160,6 +165,7 @@ ObjectSource parse_object_source(const std::string& text, const std::string& fil
     if (source.zany_question.empty() || source.zany_answer.empty())
         problem("the object needs a 'zany-question:' and a 'zany-answer:'");
     if (!in_essay) problem("the object has no 'essay:'");
+    if (!is_ascii_text(source.alt)) problem("the 'alt:' text must be plain ASCII: " + source.alt);
     for (const std::string* field : {&source.name, &source.zany_question, &source.zany_answer}) {
         if (field->find(';') != std::string::npos || field->find('"') != std::string::npos)
             problem("names and zany lines cannot hold a semicolon or a double quote: " + *field);
@@ -428,11 +434,35 @@ void check_across_objects(const std::vector<ObjectContent>& objects, std::vector
                 }
 }
 
+void check_alt_texts(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems) {
+    const bool any = std::any_of(objects.begin(), objects.end(), [](const ObjectContent& o) { return !o.alt.empty(); });
+    for (const ObjectContent& object : objects) {
+        auto problem = [&](const std::string& what) {
+            problems.push_back({object.content_file, 0, object_label(object) + ": the picture's 'alt:' text " + what});
+        };
+        if (object.alt.empty()) {
+            if (any) problem("is missing");
+            continue;
+        }
+        if (object.alt.size() > max_alt_length)
+            problem("is " + std::to_string(object.alt.size()) + " characters long; at most " +
+                    std::to_string(max_alt_length) + " are read on a card: " + object.alt);
+        for (const std::string& phrase : pointing_phrases(object))
+            if (contains_words(object.alt, phrase)) problem("gives the answer away with '" + phrase + "': " + object.alt);
+    }
+}
+
 void check_loaded_content(const ContentDatabase& db, const std::string& data_dir,
                           const std::vector<ObjectSource>& sources, std::vector<Problem>& problems) {
     const std::string prefix = data_dir.empty() ? "" : data_dir + "/";
     std::map<std::string, std::string> seen_clues;
     std::vector<ObjectContent> objects;
+    AltTexts alt_texts;
+    try {
+        alt_texts = load_alt_texts(prefix + alt_file_name);
+    } catch (const DataFileError& e) {
+        problems.push_back({e.file(), 0, e.what()});
+    }
     for (int n = 1; n <= db.object_total; ++n) {
         ObjectContent object;
         object.number = n;
@@ -440,9 +470,14 @@ void check_loaded_content(const ContentDatabase& db, const std::string& data_dir
         object.content_file = prefix + content_file_name;
         object.essay_file = prefix + essay_file_name(n);
         for (int c = 1; c <= db.clue_count[std::size_t(n)]; ++c) object.clues.push_back(db.clues[std::size_t(n)][std::size_t(c)]);
+        if (n <= objects_in_game) object.alt = alt_texts[std::size_t(n)];
         if (std::size_t(n) < sources.size() && !sources[std::size_t(n)].name.empty()) {
             const ObjectSource& source = sources[std::size_t(n)];
             object.avoid = source.avoid;
+            if (source.alt != object.alt)
+                problems.push_back({prefix + alt_file_name, 0,
+                                    "object " + std::to_string(n) + " (" + object.name + "): the picture's text differs from " +
+                                        source.file + " -- regenerate the data with skylore_content_gen"});
             const bool same = source.clues.size() == object.clues.size() &&
                               std::equal(source.clues.begin(), source.clues.end(), object.clues.begin(),
                                          [](const SourceClue& s, const Clue& d) { return s.text == d.text; });
@@ -466,6 +501,7 @@ void check_loaded_content(const ContentDatabase& db, const std::string& data_dir
         objects.push_back(std::move(object));
     }
     check_across_objects(objects, problems);
+    check_alt_texts(objects, problems);
 }
 
 ObjectContent object_content_of(const ObjectSource& source) {
@@ -473,6 +509,7 @@ ObjectContent object_content_of(const ObjectSource& source) {
     object.number = source.number;
     object.name = source.name;
     object.avoid = source.avoid;
+    object.alt = source.alt;
     object.essay = parse_essay(essay_bytes(source));
     object.essay_file = source.file;
     object.content_file = source.file;

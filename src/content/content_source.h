@@ -30,6 +30,7 @@ struct ObjectSource {
     std::vector<std::string> avoid;
     std::string zany_question;
     std::string zany_answer;
+    std::string alt;  // the picture described for a screen reader
     std::vector<std::string> paragraphs;  // clue marks removed
     std::vector<SourceClue> clues;
 };
@@ -69,6 +70,7 @@ struct ObjectContent {
     std::vector<ClueNotes> notes;  // one per clue when the source is known, else empty
     EssayText essay;
     std::vector<std::string> avoid;
+    std::string alt;
     std::string essay_file;
     std::string content_file;
 };
@@ -91,6 +93,13 @@ void check_across_objects(const std::vector<ObjectContent>& objects, std::vector
 // a plural's final s dropped, small words that say nothing and the phrases in
 // `names` (whole words) left out.
 std::set<std::string> content_words(std::string text, const std::vector<std::string>& names = {});
+
+// Each picture's description for a screen reader: at most 80 characters of
+// plain text, never naming its object or an avoid word (the player must find
+// the name by looking). Missing descriptions are problems once any object has
+// one, so the texts can be written in one go.
+constexpr std::size_t max_alt_length = 80;
+void check_alt_texts(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems);
 
 // The same rules over the generated files, read with the game's own loader.
 // `sources` (indexed by object number, empty when the sources are not given)
