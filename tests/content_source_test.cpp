@@ -28,6 +28,7 @@ std::vector<Problem> check_pair(const std::string& first_essay, const std::strin
     objects.push_back(object_of(2, "name: Solar System (Ours)\navoid: solar system\navoid: solar\n", second_essay,
                                 problems));
     objects.push_back(object_of(3, "name: Earth\n", "[It is the third planet out, home of everything alive.]", problems));
+    objects.push_back(object_of(4, "name: Earth's Moon\navoid: moon\n", "[It is grey and dusty all over.]", problems));
     EXPECT_TRUE(problems.empty()) << problems.front().to_string();
     check_across_objects(objects, problems);
     return problems;
@@ -76,6 +77,14 @@ TEST(ContentAcrossObjects, ACluePointingAtAnotherObjectFailsUnlessItsNoteMention
         {"a note for one object does not cover another",
          "[Its light warms every planet out to the icy edge.] Filler sentence here.",
          "[It holds the Sun and Earth and all that travels around them.]{mentions: Sun} Filler sentence here.",
+         {"object 2 (Solar System (Ours)): clue 1", "object 3 (Earth)"}},
+        {"a name inside another object's longer name is only that one",
+         "[Its light warms every planet out to the icy edge.] Filler sentence here.",
+         "[Earth's Moon is the fifth largest moon in it.] Filler sentence here.",
+         {"object 2 (Solar System (Ours)): clue 1", "'earth's moon', 'moon'", "object 4 (Earth's Moon)"}},
+        {"the shorter name standing alone still counts",
+         "[Its light warms every planet out to the icy edge.] Filler sentence here.",
+         "[Earth's Moon and Earth travel round it together.]{mentions: Earth's Moon} Filler sentence here.",
          {"object 2 (Solar System (Ours)): clue 1", "object 3 (Earth)"}},
         {"whole words only", "[Its light warms every planet out to the icy edge.] Filler sentence here.",
          "[Sunlight crosses it from end to end in about four hours.] Filler sentence here.", {}},

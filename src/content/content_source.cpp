@@ -371,13 +371,33 @@ void check_across_objects(const std::vector<ObjectContent>& objects, std::vector
             const std::vector<std::string> no_mentions;
             const std::vector<std::string>& mentions = c < object.notes.size() ? object.notes[c].mentions : no_mentions;
             const std::string where = object_label(object) + ": " + clue_label(object, c);
+            // Every place a name or avoid word stands; one inside a longer one of
+            // another object is part of that name ("Earth's Moon" names no Earth).
+            struct Match {
+                std::size_t object, pos, end;
+            };
+            std::vector<Match> matches;
+            const std::string lowered = lower(text);
+            for (std::size_t o = 0; o < objects.size(); ++o)
+                for (const std::string& phrase : phrases[o])
+                    for (auto [pos, end] = find_words(lowered, phrase, 0); pos != std::string::npos;
+                         std::tie(pos, end) = find_words(lowered, phrase, pos + 1))
+                        matches.push_back({o, pos, end});
+            auto inside_another = [&](const Match& m) {
+                return std::any_of(matches.begin(), matches.end(), [&](const Match& n) {
+                    return n.object != m.object && n.pos <= m.pos && n.end >= m.end && n.end - n.pos > m.end - m.pos;
+                });
+            };
             std::set<const ObjectContent*> named;
             for (std::size_t o = 0; o < objects.size(); ++o) {
                 const ObjectContent& other = objects[o];
                 if (other.number == object.number) continue;
                 std::string found;
                 for (const std::string& phrase : phrases[o])
-                    if (contains_words(text, phrase)) found += (found.empty() ? "'" : ", '") + phrase + "'";
+                    if (std::any_of(matches.begin(), matches.end(), [&](const Match& m) {
+                            return m.object == o && lowered.compare(m.pos, phrase.size(), phrase) == 0 && !inside_another(m);
+                        }))
+                        found += (found.empty() ? "'" : ", '") + phrase + "'";
                 if (found.empty()) continue;
                 named.insert(&other);
                 const bool reviewed = std::any_of(mentions.begin(), mentions.end(),
