@@ -481,7 +481,12 @@ void check_loaded_content(const ContentDatabase& db, const std::string& data_dir
     try {
         alt_texts = load_alt_texts(prefix + alt_file_name);
     } catch (const DataFileError& e) {
-        problems.push_back({e.file(), 0, e.what()});
+        // The message already starts with the file's name.
+        const std::string what = e.what();
+        const std::string prefix_of_what = e.file() + ": ";
+        problems.push_back({e.file(), 0,
+                            what.compare(0, prefix_of_what.size(), prefix_of_what) == 0 ? what.substr(prefix_of_what.size())
+                                                                                       : what});
     }
     for (int n = 1; n <= db.object_total; ++n) {
         ObjectContent object;
