@@ -1,9 +1,37 @@
 #include "shell/menu_bar.h"
 
+#include <cctype>
+#include <set>
+
 #include "content/content_database.h"
 #include "shell/screen_flow.h"
 
 namespace skylore {
+
+std::vector<std::string> with_access_keys(const std::vector<std::string>& captions) {
+    std::set<char> taken;
+    std::vector<std::string> keyed;
+    for (const std::string& caption : captions) {
+        auto usable = [&](std::size_t i) {
+            const unsigned char c = static_cast<unsigned char>(caption[i]);
+            return c < 128 && std::isalnum(c) && !taken.count(char(std::tolower(c)));
+        };
+        std::size_t key = std::string::npos;
+        for (std::size_t i = 0; i < caption.size() && key == std::string::npos; ++i)
+            if ((i == 0 || caption[i - 1] == ' ') && usable(i)) key = i;
+        for (std::size_t i = 0; i < caption.size() && key == std::string::npos; ++i)
+            if (usable(i)) key = i;
+        std::string out;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            if (i == key) out += '&';
+            out += caption[i];
+            if (caption[i] == '&') out += '&';
+        }
+        if (key != std::string::npos) taken.insert(char(std::tolower(static_cast<unsigned char>(caption[key]))));
+        keyed.push_back(out);
+    }
+    return keyed;
+}
 
 std::array<std::string, 9> MenuBar::level_captions() const {
     std::array<std::string, 9> captions = {

@@ -2,11 +2,17 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/app_state.h"
 #include "shell/services.h"
 
 namespace skylore {
+
+// The captions of one menu, each with an access key marked by "&" (a "&"
+// of the caption itself doubled): the first letter or digit of a word that no
+// caption before it took, else any other of its letters; none when all are taken.
+std::vector<std::string> with_access_keys(const std::vector<std::string>& captions);
 
 // The screens that carry the menu bar (Level, Subject, Settings > Sound, Help, Exit).
 enum class MenuScreen { board3, board6, iq_test, study, score_summary };

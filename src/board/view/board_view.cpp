@@ -14,6 +14,16 @@ namespace {
 
 QColor qt_colour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
+QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
+QRect rect_of(const Frame& f) { return QRect(f.left, f.top, std::max(f.width, 1), std::max(f.height, 1)); }
+
+// Reading order: by rows (a few pixels of slack), then left to right.
+bool reads_before(const QWidget* a, const QWidget* b) {
+    const QRect x = a->geometry(), y = b->geometry();
+    if (std::abs(x.top() - y.top()) > 8) return x.top() < y.top();
+    return x.left() < y.left();
+}
+
 }  // namespace
 
 FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(oval) {
@@ -148,6 +158,23 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     red_x_ = new QLabel(a);
     red_x_->setScaledContents(true);
 
+    // Created last: the keyboard's stand-ins draw nothing, the ring goes on top.
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        auto* item = new FocusItem(a);
+        const int card = int(i);
+        item->activated = [this, card] { handle([this, card] { board_.on_card_click(card); }); };
+        item->hide();
+        card_items_.push_back(item);
+    }
+    for (int j = 0; j < 3; ++j) {
+        auto* item = new FocusItem(a);
+        item->activated = [this, j] { handle([this, j] { board_.on_choice_click(j); }); };
+        item->hide();
+        choice_items_.push_back(item);
+    }
+    for (QTextEdit* box : essay_boxes_) box->setTabChangesFocus(true);
+    ring_ = new FocusRing(a);
+
     timer1_.setInterval(100);
     timer2_.setInterval(200);
     connect(&timer1_, &QTimer::timeout, this, [this] { handle([this] { board_.on_timer1(); }); });
@@ -163,6 +190,8 @@ void BoardView::handle(const std::function<void()>& event) {
 void BoardView::opened() {
     status_strip_->setPixmap(picture(files_, "status_strip.bmp"));
     sync();
+    // Every round opens on its first card.
+    if (const auto order = keyboard_order(); !order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     timer2_.start();
 }
@@ -344,6 +373,91 @@ void BoardView::sync() {
             current.push_back(widget);
     if (current != wanted)
         for (QWidget* widget : wanted) widget->raise();
+    sync_keyboard();
+}
+
+Spoken BoardView::card_spoken(int card) const {
+    const MatchingBoard& b = board_;
+    const std::size_t i = std::size_t(card);
+    Spoken spoken;
+    QStringList words;
+    const Control& title = b.capsule_title[i];
+    if (title.visible && !title.text.empty()) words << QString::fromStdString(title.text);
+    if (i < b.Image1.size() && b.Image1[i].visible && !b.Image1[i].text.empty())
+        words << picture_words(b.content(), b.Image1[i].text);
+    spoken.name = words.join(". ");
+    switch (b.card_mark(card)) {
+        case CardMark::picked: spoken.picked = true; break;
+        case CardMark::wrong_pair: spoken.wrong = true; break;
+        case CardMark::matched: spoken.matched = true; break;
+        case CardMark::right_answer: spoken.extra = "right answer"; break;
+        case CardMark::wrong_answer: spoken.extra = "wrong answer"; break;
+        case CardMark::none: break;
+    }
+    spoken.unavailable = i >= b.card_clickable.size() || !b.card_clickable[i];
+    return spoken;
+}
+
+void BoardView::sync_keyboard() {
+    const MatchingBoard& b = board_;
+    for (std::size_t i = 0; i < card_items_.size(); ++i) {
+        // A card is on the board while its name strip or its picture is.
+        QRect place;
+        const Control& title = b.capsule_title[i];
+        if (title.visible) place |= rect_of(title);
+        if (i < b.Image1.size()) {
+            if (b.Image1[i].visible) place |= rect_of(b.Image1[i]);
+            if (b.capsule_title_background[i].visible) place |= rect_of(b.capsule_title_background[i]);
+            if (!place.isNull() && b.card_border_shape[i].visible) place |= rect_of(b.card_border_shape[i]);
+        }
+        // The ring goes round the card's frame, where the marks are drawn (the
+        // zany cards have none: they stand where they like).
+        if (!place.isNull() && !b.zany_q.visible && i < b.Shape1.size() && !b.Shape1[i].filled &&
+            rect_of(b.Shape1[i]).contains(place))
+            place = rect_of(b.Shape1[i]);
+        FocusItem* item = card_items_[i];
+        if (!place.isNull()) {
+            if (item->geometry() != place) item->setGeometry(place);
+            item->set_spoken(card_spoken(int(i)));
+        }
+        if (item->isVisibleTo(area()) != !place.isNull()) item->setVisible(!place.isNull());
+    }
+    for (std::size_t j = 0; j < choice_items_.size(); ++j) {
+        const Control& choice = b.correct_choice[j];
+        FocusItem* item = choice_items_[j];
+        if (choice.visible) {
+            if (item->geometry() != rect_of(choice)) item->setGeometry(rect_of(choice));
+            Spoken spoken;
+            spoken.name = QString::fromStdString(choice.text);
+            spoken.matched = choice.background == colours::green;
+            if (choice.background == colours::red) spoken.extra = "wrong name";
+            spoken.unavailable = !choice.clickable;
+            item->set_spoken(spoken);
+        }
+        if (item->isVisibleTo(area()) != choice.visible) item->setVisible(choice.visible);
+    }
+    keep_focus_in_order();
+    ring_->follow();
+}
+
+std::vector<QWidget*> BoardView::keyboard_order() const {
+    auto shown = [this](QWidget* w) { return w->isVisibleTo(area()); };
+    std::vector<QWidget*> order;
+    for (FocusItem* item : card_items_)
+        if (shown(item)) order.push_back(item);
+    std::stable_sort(order.begin(), order.end(), reads_before);
+    for (FocusItem* item : choice_items_)
+        if (shown(item)) order.push_back(item);
+    for (QTextEdit* box : essay_boxes_)
+        if (shown(box)) order.push_back(box);
+    std::vector<QWidget*> buttons;
+    for (QPushButton* button : essay_buttons_)
+        if (shown(button)) buttons.push_back(button);
+    for (QPushButton* button : {play_again_, continue_, go_back_})
+        if (shown(button)) buttons.push_back(button);
+    std::stable_sort(buttons.begin(), buttons.end(), reads_before);
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    return order;
 }
 
 }  // namespace skylore

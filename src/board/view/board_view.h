@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/matching_board.h"
+#include "shell/view/focus_ring.h"
 #include "shell/view/screen_view.h"
 
 namespace skylore {
@@ -42,7 +43,19 @@ public:
     void opened() override;
     void sync() override;
 
+    // The keyboard's stand-ins for card i and for name label j, for the tests.
+    FocusItem* card_item(int i) const { return card_items_[std::size_t(i)]; }
+    FocusItem* choice_item(int j) const { return choice_items_[std::size_t(j)]; }
+    int card_items() const { return int(card_items_.size()); }
+
+protected:
+    // Cards in reading order, then the name labels, the essays, the buttons.
+    std::vector<QWidget*> keyboard_order() const override;
+
 private:
+    // Places the cards' and labels' stand-ins and tells what they read.
+    void sync_keyboard();
+    Spoken card_spoken(int card) const;
     struct Stacked {
         int z;
         int order;
@@ -68,6 +81,8 @@ private:
     QLabel* status_strip_;
     QLabel *level_, *round_, *average_, *bonus_, *score_, *total_;
     QPushButton *play_again_, *continue_, *go_back_;
+    std::vector<FocusItem*> card_items_, choice_items_;
+    FocusRing* ring_;
 };
 
 }  // namespace skylore

@@ -123,6 +123,20 @@ SolarIqView::SolarIqView(SolarIq& form, const FileLocations& files)
     problem_number_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
     total_game_score_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
 
+    fact_list_rich_->setTabChangesFocus(true);
+    for (int i = 0; i < SolarIq::card_total; ++i) {
+        auto* item = new FocusItem(area());
+        // A key is a click on the picture, or on the name when no picture shows.
+        item->activated = [this, i] {
+            const bool picture = form_.image1[std::size_t(i)].visible;
+            form_.on_card_click(i, picture ? SolarIq::CardPart::picture : SolarIq::CardPart::name);
+            sync();
+        };
+        item->hide();
+        card_items_[std::size_t(i)] = item;
+    }
+    ring_ = new FocusRing(area());
+
     for (QWidget* widget : std::initializer_list<QWidget*>{fact_list_rich_, continue_command_,
                                                            correct_circle_shape_, big_red_x_, reward_})
         widget->hide();
@@ -139,6 +153,8 @@ void SolarIqView::opened() {
                SolarIq::essay_right_margin);
     sync_menu();
     sync();
+    // Every question opens on its first card.
+    if (const auto order = keyboard_order(); !order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void SolarIqView::sync() {
@@ -205,6 +221,45 @@ void SolarIqView::sync() {
     total_game_score_label_->setText(QString::fromStdString(form_.total_game_score_label.text));
     place(total_game_score_label_, form_.total_game_score_label);
     total_game_score_label_->setVisible(form_.total_game_score_label.visible);
+    sync_keyboard();
+}
+
+void SolarIqView::sync_keyboard() {
+    for (int i = 0; i < SolarIq::card_total; ++i) {
+        const std::size_t k = std::size_t(i);
+        const Control& border = form_.card_border_shape[k];
+        const Control& title = form_.capsule_title[k];
+        const Control& image = form_.image1[k];
+        FocusItem* item = card_items_[k];
+        const bool shown = title.visible || image.visible;
+        if (shown) {
+            QRect place;
+            for (const Control* part : {&border, &title, &image})
+                if (part->visible) place |= QRect(part->left, part->top, part->width, part->height);
+            if (item->geometry() != place) item->setGeometry(place);
+            Spoken spoken;
+            QStringList words;
+            if (title.visible && !title.text.empty()) words << QString::fromStdString(title.text);
+            if (image.visible && !image.text.empty()) words << picture_words(form_.content(), image.text);
+            spoken.name = words.join(". ");
+            if (form_.correct_circle_shape.visible && i == 0) spoken.extra = "right answer";
+            if (form_.big_red_x.visible && i == 1) spoken.extra = "wrong answer";
+            spoken.unavailable = !(title.visible && title.clickable) && !(image.visible && image.clickable);
+            item->set_spoken(spoken);
+        }
+        if (item->isVisibleTo(area()) != shown) item->setVisible(shown);
+    }
+    keep_focus_in_order();
+    ring_->follow();
+}
+
+std::vector<QWidget*> SolarIqView::keyboard_order() const {
+    std::vector<QWidget*> order;
+    for (FocusItem* item : card_items_)
+        if (item->isVisibleTo(area())) order.push_back(item);
+    for (QWidget* widget : {static_cast<QWidget*>(fact_list_rich_), static_cast<QWidget*>(continue_command_)})
+        if (widget->isVisibleTo(area())) order.push_back(widget);
+    return order;
 }
 
 bool SolarIqView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #include "shell/view/name_view.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace skylore {
 
@@ -32,9 +33,21 @@ NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { form_.on_list_chosen(list_->currentRow()); });
     connect(exit_button_, &QPushButton::clicked, this, [this] { form_.on_exit(); });
     list_->installEventFilter(this);
+    name_box_->installEventFilter(this);
 }
 
 bool NameView::eventFilter(QObject* watched, QEvent* event) {
+    // Up and Down in the name box walk into the list of names.
+    if (watched == name_box_ && event->type() == QEvent::KeyPress && list_->count() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int row = list_->currentRow();
+            list_->setCurrentRow(row < 0 ? (key == Qt::Key_Down ? 0 : list_->count() - 1)
+                                         : std::clamp(row + (key == Qt::Key_Down ? 1 : -1), 0, list_->count() - 1));
+            list_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

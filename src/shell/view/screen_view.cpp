@@ -1,15 +1,23 @@
 #include "shell/view/screen_view.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "content/data_file_error.h"
 #include "shell/menu_bar.h"
+#include "shell/view/keyboard_cues.h"
 
 namespace skylore {
 
@@ -23,6 +31,17 @@ const QPixmap& picture(const FileLocations& files, const std::string& name) {
         it = cache.emplace(path, std::move(pixmap)).first;
     }
     return it->second;
+}
+
+QString picture_words(const ContentDatabase& content, const std::string& picture_file) {
+    int object = 0;
+    const std::string prefix = "zsolar";
+    if (picture_file.compare(0, prefix.size(), prefix) == 0)
+        for (std::size_t i = prefix.size(); i < picture_file.size() && std::isdigit(static_cast<unsigned char>(picture_file[i])); ++i)
+            object = object * 10 + (picture_file[i] - '0');
+    if (object < 1 || object > max_objects || content.picture_description[std::size_t(object)].empty())
+        return "a picture";
+    return QString::fromStdString(content.picture_description[std::size_t(object)]);
 }
 
 const QCursor& hand_cursor(const FileLocations& files) {
@@ -85,6 +104,7 @@ void DrawingArea::paintEvent(QPaintEvent*) {
 
 ScreenView::ScreenView(Screen& logic, const FileLocations& files, int width, int height, MenuBar* menu)
     : logic_(logic), files_(files), area_(new DrawingArea(this)), menu_(menu) {
+    install_keyboard_cues();
     int top = 0;
     if (menu_) {
         build_menu();
@@ -108,28 +128,41 @@ void ScreenView::set_background(const std::string& picture_name) {
     area_->set_picture(picture_name.empty() ? QPixmap() : picture(files_, picture_name));
 }
 
+namespace {
+
+std::vector<std::string> keyed(std::vector<std::string> captions) { return with_access_keys(captions); }
+
+QString qt_text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
 void ScreenView::build_menu() {
     menu_bar_ = new QMenuBar(this);
-    QMenu* level = menu_bar_->addMenu("Level");
+    const auto titles =
+        keyed({"Level", menu_->subject_menu_title(), "Settings", "Help", "Exit"});
+    QMenu* level = menu_bar_->addMenu(qt_text(titles[0]));
     const auto level_captions = menu_->level_captions();
-    for (int i = 0; i < int(level_captions.size()); ++i) {
-        QAction* action = level->addAction(QString::fromStdString(level_captions[std::size_t(i)]));
+    const auto level_keyed = keyed({level_captions.begin(), level_captions.end()});
+    for (int i = 0; i < int(level_keyed.size()); ++i) {
+        QAction* action = level->addAction(qt_text(level_keyed[std::size_t(i)]));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, i] { menu_->on_level(i); });
         level_actions_.push_back(action);
     }
-    QMenu* subject = menu_bar_->addMenu(menu_->subject_menu_title());
+    QMenu* subject = menu_bar_->addMenu(qt_text(titles[1]));
     const auto subject_captions = MenuBar::subject_captions();
-    for (int i = 0; i < int(subject_captions.size()); ++i) {
-        QAction* action = subject->addAction(QString::fromStdString(subject_captions[std::size_t(i)]));
+    const auto subject_keyed = keyed({subject_captions.begin(), subject_captions.end()});
+    for (int i = 0; i < int(subject_keyed.size()); ++i) {
+        QAction* action = subject->addAction(qt_text(subject_keyed[std::size_t(i)]));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, i] { menu_->on_subject(i); });
         subject_actions_.push_back(action);
     }
-    QMenu* settings = menu_bar_->addMenu("Settings");
-    QMenu* sound = settings->addMenu("Sound");
-    sound_on_ = sound->addAction("On");
-    sound_off_ = sound->addAction("Off");
+    QMenu* settings = menu_bar_->addMenu(qt_text(titles[2]));
+    QMenu* sound = settings->addMenu(qt_text(keyed({"Sound"})[0]));
+    const auto on_off = keyed({"On", "Off"});
+    sound_on_ = sound->addAction(qt_text(on_off[0]));
+    sound_off_ = sound->addAction(qt_text(on_off[1]));
     for (QAction* action : {sound_on_, sound_off_}) {
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, action] {
@@ -137,12 +170,15 @@ void ScreenView::build_menu() {
             sync_menu();
         });
     }
-    QMenu* help = menu_bar_->addMenu("Help");
+    QMenu* help = menu_bar_->addMenu(qt_text(titles[3]));
+    std::vector<std::string> help_captions(MenuBar::help_captions.begin(), MenuBar::help_captions.end());
+    help_captions.push_back("About");
+    const auto help_keyed = keyed(help_captions);
     for (int i = 0; i < int(MenuBar::help_captions.size()); ++i)
-        connect(help->addAction(MenuBar::help_captions[std::size_t(i)]), &QAction::triggered, this,
+        connect(help->addAction(qt_text(help_keyed[std::size_t(i)])), &QAction::triggered, this,
                 [this, i] { menu_->on_help(i); });
-    connect(help->addAction("About"), &QAction::triggered, this, [this] { menu_->on_about(); });
-    QAction* exit = menu_bar_->addAction("Exit");
+    connect(help->addAction(qt_text(help_keyed.back())), &QAction::triggered, this, [this] { menu_->on_about(); });
+    QAction* exit = menu_bar_->addAction(qt_text(titles[4]));
     connect(exit, &QAction::triggered, this, [this] { menu_->on_exit(); });
     // The menus' own small font: the toolkit's larger default makes the
     // Subject menu wider than the screen.
@@ -168,6 +204,88 @@ void ScreenView::center_on_screen() {
     const QRect frame = frameGeometry();
     move(area.x() + (area.width() - frame.width()) / 2,
          std::max(area.y(), area.y() + (area.height() - frame.height()) / 2 - px(200)));
+}
+
+void ScreenView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    // A window hidden and shown again at once (the board between rounds)
+    // keeps the window system's focus, but the toolkit forgot on hiding that
+    // it was the active window, and the keys would reach no focused control:
+    // tell it again once the window is back on the screen.
+    QTimer::singleShot(50, this, [this] {
+        if (isVisible() && !isActiveWindow() && windowHandle() && QGuiApplication::focusWindow() == windowHandle())
+            QApplication::setActiveWindow(this);
+    });
+}
+
+void ScreenView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (event->spontaneous()) return;
+    // A window closing (the help screen, the about box) hands the keys to
+    // the screen still shown, when the window system gave them to nobody.
+    hand_keys_to_a_screen(5);
+}
+
+void ScreenView::hand_keys_to_a_screen(int tries) {
+    // Without a window manager the window system takes a request for the
+    // keys only when it is newer than the closing that lost them, that is,
+    // once the key that closed the window is up: ask again until it is.
+    QTimer::singleShot(100, qApp, [tries] {
+        if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && dynamic_cast<ScreenView*>(window)) {
+                window->activateWindow();
+                if (tries > 1) hand_keys_to_a_screen(tries - 1);
+                return;
+            }
+    });
+}
+
+void ScreenView::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        // The splash has no close box, and nothing to close.
+        if (windowType() != Qt::SplashScreen && !event->isAutoRepeat()) close();
+        return event->accept();
+    }
+    if (event->key() == Qt::Key_F10 && modifiers == Qt::NoModifier && menu_bar_) {
+        open_menu_bar_by_keyboard(this);
+        return event->accept();
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        // A button outside a dialog takes only Space: Enter presses it too.
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isVisibleTo(this) && button->isEnabled()) {
+            if (!event->isAutoRepeat()) button->click();
+            return event->accept();
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ScreenView::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> order = keyboard_order();
+    if (order.empty()) return QWidget::focusNextPrevChild(next);
+    QWidget* focus = focusWidget();
+    auto at = std::find(order.begin(), order.end(), focus);
+    QWidget* target;
+    if (at == order.end())
+        target = next ? order.front() : order.back();
+    else if (next)
+        target = std::next(at) == order.end() ? order.front() : *std::next(at);
+    else
+        target = at == order.begin() ? order.back() : *std::prev(at);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void ScreenView::keep_focus_in_order() {
+    // Only a focus lost with its widget moves on: not one in the menus.
+    QWidget* focus = focusWidget();
+    if (focus && focus != this && !(area_->isAncestorOf(focus) && !focus->isVisibleTo(this))) return;
+    const std::vector<QWidget*> order = keyboard_order();
+    if (!order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void ScreenView::closeEvent(QCloseEvent* event) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_database.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
 
@@ -22,6 +23,10 @@ constexpr int px(int twips) { return (twips + 7) / 15; }
 // Reads a picture once and keeps it for the run; a missing or unreadable
 // picture throws DataFileError naming the file.
 const QPixmap& picture(const FileLocations& files, const std::string& name);
+
+// An object's picture ("zsolar<N>.BMP") in words for a screen reader: what it
+// shows, never the object's name.
+QString picture_words(const ContentDatabase& content, const std::string& picture_file);
 
 // The mouse cursor of clickable controls (the hand), and of the others.
 const QCursor& hand_cursor(const FileLocations& files);
@@ -76,6 +81,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // Escape is the close box; F10 opens the menus; Enter presses the focused button.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab follow `keyboard_order` when a screen gives one.
+    bool focusNextPrevChild(bool next) override;
+    // The widgets Tab goes through, in order, as they stand now; empty: the
+    // toolkit's own order.
+    virtual std::vector<QWidget*> keyboard_order() const { return {}; }
+    // Puts the focus on the first of `keyboard_order` unless it is on one of
+    // them already (a card taken off the board hands the focus on).
+    void keep_focus_in_order();
     // Sets the menu's check marks from its logic (call after every change).
     void sync_menu();
 
@@ -86,6 +103,7 @@ protected:
 
 private:
     void build_menu();
+    static void hand_keys_to_a_screen(int tries);
 
     MenuBar* menu_;
     QMenuBar* menu_bar_ = nullptr;
