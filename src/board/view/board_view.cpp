@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/view/essay_box.h"
+#include "shell/view/announce.h"
 #include "shell/view/fit_text.h"
 
 namespace skylore {
@@ -345,8 +346,17 @@ void BoardView::sync() {
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
         label->setGeometry(control->left, control->top, control->width + 40, control->height + 4);
-        label->setText(QString::fromStdString(control->text));
         label->setVisible(control->visible);
+        set_announced_text(label, control->text);
+    }
+    // What appears for the player to read is spoken as it appears.
+    for (const auto& [label, control] : {std::pair<QLabel*, const Control*>{zany_q_, &b.zany_q}, {reward_, &b.reward},
+                                         {instruction_, &b.instruction_label}, {game_over_, &b.GAME_OVER},
+                                         {hundred_, &b.one_hundred_percent}}) {
+        const std::string spoken = control->visible ? control->text : "";
+        std::string& said = announced_[label];
+        if (spoken != said && !spoken.empty()) announce(label, QAccessible::Alert);
+        said = spoken;
     }
 
     // Controls stand in the order they were brought to the front; the others

@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "board/matching_board.h"
@@ -83,6 +85,7 @@ private:
     QPushButton *play_again_, *continue_, *go_back_;
     std::vector<FocusItem*> card_items_, choice_items_;
     FocusRing* ring_;
+    std::map<QLabel*, std::string> announced_;  // what each banner said when it last showed
 };
 
 }  // namespace skylore

@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "content/view/essay_box.h"
+#include "shell/view/announce.h"
 
 namespace skylore {
 
@@ -212,15 +214,28 @@ void SolarIqView::sync() {
     reward_->setVisible(form_.reward.visible);
     reward_->raise();
 
-    game_level_label_->setText(QString::fromStdString(form_.game_level_label.text));
-    place(game_level_label_, form_.game_level_label);
-    game_level_label_->setVisible(form_.game_level_label.visible);
-    problem_number_label_->setText(QString::fromStdString(form_.problem_number_label.text));
-    place(problem_number_label_, form_.problem_number_label);
-    problem_number_label_->setVisible(form_.problem_number_label.visible);
-    total_game_score_label_->setText(QString::fromStdString(form_.total_game_score_label.text));
-    place(total_game_score_label_, form_.total_game_score_label);
-    total_game_score_label_->setVisible(form_.total_game_score_label.visible);
+    for (const auto& [label, control] : {std::pair<QLabel*, const Control*>{game_level_label_, &form_.game_level_label},
+                                         {problem_number_label_, &form_.problem_number_label},
+                                         {total_game_score_label_, &form_.total_game_score_label}}) {
+        set_announced_text(label, control->text);
+        place(label, *control);
+        label->setVisible(control->visible);
+    }
+    // The question and the reward are spoken as they appear.
+    for (const auto& [label, control] : {std::pair<QLabel*, const Control*>{question_label_, &form_.question_label},
+                                         {reward_, &form_.reward}}) {
+        const std::string spoken = control->visible ? control->text : "";
+        std::string& said = label == reward_ ? announced_reward_ : announced_question_;
+        if (spoken != said && !spoken.empty()) {
+            if (label->isVisible())
+                announce(label, QAccessible::Alert);
+            else
+                QTimer::singleShot(0, label, [label] {
+                    if (label->isVisible()) announce(label, QAccessible::Alert);
+                });
+        }
+        said = spoken;
+    }
     sync_keyboard();
 }
 

@@ -45,6 +45,7 @@ private:
     QLabel* total_game_score_label_;
     std::array<FocusItem*, SolarIq::card_total> card_items_{};
     FocusRing* ring_;
+    std::string announced_question_, announced_reward_;  // as last spoken
 };
 
 }  // namespace skylore
