@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +56,57 @@ void FrameWidget::paintEvent(QPaintEvent*) {
         painter.drawEllipse(inside);
     else
         painter.drawRect(inside);
+}
+
+Badge::Badge(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(size, size);
+    hide();
+}
+
+void Badge::show_mark(CardMark mark, const QRect& frame) {
+    const bool shown = mark == CardMark::picked || mark == CardMark::wrong_pair || mark == CardMark::matched;
+    if (shown) {
+        const QPoint corner(frame.right() + 1 - size - 1, frame.bottom() + 1 - size - 1);
+        if (pos() != corner) move(corner);
+        if (mark != mark_) update();
+    }
+    mark_ = mark;
+    if (isVisible() != shown) setVisible(shown);
+}
+
+void Badge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+    // A white rim keeps the shape apart from whatever lies under it.
+    auto stroke = [&](const QPainterPath& path, const QColor& colour) {
+        painter.strokePath(path, QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(path, QPen(colour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    QPainterPath path;
+    switch (mark_) {
+        case CardMark::picked:
+            painter.setPen(QPen(Qt::white, 2));
+            painter.setBrush(qt_colour(colours::blue));
+            painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+            break;
+        case CardMark::wrong_pair:
+            path.moveTo(box.topLeft() + QPointF(3, 3));
+            path.lineTo(box.bottomRight() - QPointF(3, 3));
+            path.moveTo(box.topRight() + QPointF(-3, 3));
+            path.lineTo(box.bottomLeft() + QPointF(3, -3));
+            stroke(path, qt_colour(colours::red));
+            break;
+        case CardMark::matched:
+            path.moveTo(box.left() + 2, box.center().y());
+            path.lineTo(box.left() + box.width() * 0.4, box.bottom() - 3);
+            path.lineTo(box.right() - 2, box.top() + 3);
+            stroke(path, qt_colour(colours::blue));
+            break;
+        default:
+            break;
+    }
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -174,6 +226,7 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
         choice_items_.push_back(item);
     }
     for (QTextEdit* box : essay_boxes_) box->setTabChangesFocus(true);
+    for (int i = 0; i < board.rules().cards; ++i) badges_.push_back(new Badge(a));
     ring_ = new FocusRing(a);
 
     timer1_.setInterval(100);
@@ -373,6 +426,11 @@ void BoardView::sync() {
                      [](const Stacked& x, const Stacked& y) { return x.z != y.z ? x.z < y.z : x.order < y.order; });
     std::vector<QWidget*> wanted;
     for (const Stacked& s : stack) wanted.push_back(s.widget);
+    // The badges go over the cards they mark.
+    for (std::size_t i = 0; i < badges_.size(); ++i) {
+        badges_[i]->show_mark(b.card_mark(int(i)), rect_of(b.Shape1[i]));
+        if (badges_[i]->isVisibleTo(area())) wanted.push_back(badges_[i]);
+    }
     wanted.push_back(status_strip_);
     if (reward.visible) wanted.push_back(reward_);
     // Restack only when the order changed: every raise repaints.

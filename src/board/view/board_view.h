@@ -27,6 +27,25 @@ private:
     bool oval_;
 };
 
+// A shape beside a card's coloured frame, so that its state shows without
+// the colour too: a filled circle on a picked card, a cross on a wrong pair,
+// a tick on a right one. It stands on the frame's bottom right corner, over
+// the card's border, clear of its name and text; clicks pass through it.
+class Badge : public QWidget {
+public:
+    explicit Badge(QWidget* parent);
+    // Shows `mark`'s shape at the corner of `frame` (none hides it).
+    void show_mark(CardMark mark, const QRect& frame);
+
+    static constexpr int size = 22;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CardMark mark_ = CardMark::none;
+};
+
 // A label or picture that reports clicks.
 class ClickLabel : public QLabel {
 public:
@@ -49,6 +68,7 @@ public:
     FocusItem* card_item(int i) const { return card_items_[std::size_t(i)]; }
     FocusItem* choice_item(int j) const { return choice_items_[std::size_t(j)]; }
     int card_items() const { return int(card_items_.size()); }
+    Badge* badge(int card) const { return badges_[std::size_t(card)]; }
 
 protected:
     // Cards in reading order, then the name labels, the essays, the buttons.
@@ -72,6 +92,7 @@ private:
     MatchingBoard& board_;
     QTimer timer1_, timer2_;
     std::vector<FrameWidget*> frames_, borders_;
+    std::vector<Badge*> badges_;
     std::vector<ClickLabel*> titles_, panels_, images_;
     std::vector<ClickLabel*> choices_;
     std::vector<QPushButton*> essay_buttons_;
