@@ -1,5 +1,6 @@
 #include "shell/menu_bar.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -31,6 +32,25 @@ std::vector<std::string> with_access_keys(const std::vector<std::string>& captio
         keyed.push_back(out);
     }
     return keyed;
+}
+
+int zoom_in_step(int current, int largest) {
+    for (int step : zoom_steps)
+        if (step > current) return std::max(current, std::min(step, largest));
+    return std::max(current, std::min(largest, zoom_steps.back()));
+}
+
+int zoom_out_step(int current) {
+    int below = 100;
+    for (int step : zoom_steps)
+        if (step < current) below = step;
+    return below;
+}
+
+int fitting_zoom(int room_width, int room_height, int design_width, int design_height) {
+    if (design_width <= 0 || design_height <= 0) return 100;
+    const int across = room_width * 100 / design_width, down = room_height * 100 / design_height;
+    return std::max(100, std::min(across, down));
 }
 
 std::array<std::string, 9> MenuBar::level_captions() const {

@@ -37,7 +37,7 @@ void FrameWidget::show_frame(const Frame& frame) {
     if (frame == frame_ && isVisible() == (frame.visible && (frame.line_drawn || frame.filled))) return;
     frame_ = frame;
     const bool shown = frame.visible && (frame.line_drawn || frame.filled);
-    setGeometry(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1));
+    place(this, QRect(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1)));
     setVisible(shown);
     update();
 }
@@ -47,7 +47,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, oval_);
     if (frame_.filled) painter.fillRect(rect(), qt_colour(frame_.fill));
     if (!frame_.line_drawn) return;
-    const int w = frame_.line_width;
+    const int w = zoomed(frame_.line_width);
     QPen pen(qt_colour(frame_.colour), w);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -60,15 +60,14 @@ void FrameWidget::paintEvent(QPaintEvent*) {
 
 Badge::Badge(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(size, size);
+    place(this, QRect(0, 0, size, size));
     hide();
 }
 
 void Badge::show_mark(CardMark mark, const QRect& frame) {
     const bool shown = mark == CardMark::picked || mark == CardMark::wrong_pair || mark == CardMark::matched;
     if (shown) {
-        const QPoint corner(frame.right() + 1 - size - 1, frame.bottom() + 1 - size - 1);
-        if (pos() != corner) move(corner);
+        place(this, QRect(frame.right() + 1 - size - 1, frame.bottom() + 1 - size - 1, size, size));
         if (mark != mark_) update();
     }
     mark_ = mark;
@@ -78,7 +77,9 @@ void Badge::show_mark(CardMark mark, const QRect& frame) {
 void Badge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+    // Drawn in design pixels, scaled with the zoom.
+    painter.scale(double(width()) / size, double(height()) / size);
+    const QRectF box = QRectF(0, 0, size, size).adjusted(2, 2, -2, -2);
     // A white rim keeps the shape apart from whatever lies under it.
     auto stroke = [&](const QPainterPath& path, const QColor& colour) {
         painter.strokePath(path, QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -146,7 +147,7 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     for (std::size_t i = 0; i < board.fact_list_rich.size(); ++i) {
         auto* box = new QTextEdit(a);
         box->setReadOnly(true);
-        box->setFont(font_of("Times New Roman", 12));
+        set_font(box, font_of("Times New Roman", 12));
         box->setFrameStyle(QFrame::NoFrame);
         essay_boxes_.push_back(box);
     }
@@ -155,11 +156,11 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     circle_ = new FrameWidget(a, true);
 
     status_strip_ = new QLabel(a);
-    status_strip_->setGeometry(-6, 488, 803, 31);
+    place(status_strip_, QRect(-6, 488, 803, 31));
     status_strip_->setScaledContents(true);
     auto status = [&]() {
         auto* label = new QLabel(status_strip_);
-        label->setFont(font_of("Arial", 12, true));
+        set_font(label, font_of("Arial", 12, true));
         return label;
     };
     level_ = status();
@@ -180,23 +181,23 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     const QFont button_font = font_of("MS Sans Serif", 12);
     for (std::size_t j = 0; j < board.command_facts.size(); ++j) {
         auto* button = new QPushButton("Essay", a);
-        button->setFont(button_font);
+        set_font(button, button_font);
         const int index = int(j);
         connect(button, &QPushButton::clicked, this, [this, index] { handle([this, index] { board_.on_essay(index); }); });
         essay_buttons_.push_back(button);
     }
     play_again_ = new QPushButton(a);
-    play_again_->setFont(button_font);
-    play_again_->setGeometry(board.rules().pairs == 3 ? QRect(275, 2, 219, 23) : QRect(240, 8, 265, 23));
+    set_font(play_again_, button_font);
+    place(play_again_, board.rules().pairs == 3 ? QRect(275, 2, 219, 23) : QRect(240, 8, 265, 23));
     connect(play_again_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_play_again(); }); });
     continue_ = new QPushButton(a);
-    continue_->setFont(button_font);
-    continue_->setGeometry(board.rules().pairs == 3 ? QRect(20, 445, 140, 23) : QRect(20, 440, 138, 23));
+    set_font(continue_, button_font);
+    place(continue_, board.rules().pairs == 3 ? QRect(20, 445, 140, 23) : QRect(20, 440, 138, 23));
     continue_->setStyleSheet(board.rules().pairs == 3 ? "background-color: rgb(255, 255, 0);"
                                                        : "background-color: rgb(192, 192, 192);");
     connect(continue_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_continue(); }); });
     go_back_ = new QPushButton("Go Back", a);
-    go_back_->setFont(button_font);
+    set_font(go_back_, button_font);
     go_back_->setStyleSheet("background-color: rgb(255, 255, 0);");
     connect(go_back_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_go_back(); }); });
 
@@ -256,7 +257,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     if (label->isVisible() != c.visible) label->setVisible(c.visible);
     if (!c.visible) return;
     const QRect place(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1));
-    if (label->geometry() != place) label->setGeometry(place);
+    skylore::place(label, place);
     if (picture_control) {
         const QPixmap pixmap = c.text.empty() ? QPixmap() : picture(files_, c.text);
         if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
@@ -265,7 +266,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
         if (label->text() != text) label->setText(text);
         QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
         if (c.fit_width) font = fitted_font(font, text, c.width - 2 * label->margin());
-        if (label->font() != font) label->setFont(font);
+        set_font(label, font);
         if (c.fit_width == label->wordWrap()) label->setWordWrap(!c.fit_width);
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
         if (label->alignment() != alignment) label->setAlignment(alignment);
@@ -338,7 +339,7 @@ void BoardView::sync() {
         if (box->isVisible() != e.visible) box->setVisible(e.visible);
         if (e.visible) {
             const QRect place(e.left, e.top, e.width, e.height);
-            if (box->geometry() != place) box->setGeometry(place);
+            skylore::place(box, place);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, qt_colour(e.background));
             if (box->palette() != palette) box->setPalette(palette);
@@ -365,19 +366,19 @@ void BoardView::sync() {
     }
     for (std::size_t j = 0; j < essay_buttons_.size(); ++j) {
         const Control& c = b.command_facts[j];
-        essay_buttons_[j]->setGeometry(c.left, c.top, c.width, c.height);
+        place(essay_buttons_[j], QRect(c.left, c.top, c.width, c.height));
         show_button(essay_buttons_[j], c);
     }
     show_button(play_again_, b.play_again_command);
     show_button(continue_, b.CONTINUE_COMMAND);
-    go_back_->setGeometry(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20);
+    place(go_back_, QRect(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20));
     show_button(go_back_, b.Command_off);
     stacked(go_back_, b.Command_off.z);
 
     for (QLabel* zany : {zany_label_, zany_q_, zany_e_}) {
         const Control& c = zany == zany_label_ ? b.zany_label : zany == zany_q_ ? b.zany_q : b.zany_e;
         show_control(zany, c, false);
-        if (zany == zany_label_) zany->adjustSize();
+        if (zany == zany_label_) place_fitting_text(zany, QPoint(c.left, c.top));
     }
     show_control(hundred_, b.one_hundred_percent, false);
     stacked(hundred_, b.one_hundred_percent.z);
@@ -388,8 +389,9 @@ void BoardView::sync() {
     Control reward = b.reward;
     show_control(reward_, reward, false);
     if (reward.visible) {
+        // It grows from the corner: its size follows its text at the zoomed font.
         reward_->adjustSize();
-        reward_->move(b.reward_right - reward_->width(), b.reward_bottom - reward_->height());
+        reward_->move(zoomed(b.reward_right) - reward_->width(), zoomed(b.reward_bottom) - reward_->height());
     }
     // A shown reward stands in front of everything, the status strip too.
     if (!reward.visible) stacked(reward_, reward.z);
@@ -398,7 +400,7 @@ void BoardView::sync() {
         {level_, &b.game_level_label},   {round_, &b.Problem_number_label}, {average_, &b.average_score_label},
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
-        label->setGeometry(control->left, control->top, control->width + 40, control->height + 4);
+        place(label, QRect(control->left, control->top, control->width + 40, control->height + 4));
         label->setVisible(control->visible);
         set_announced_text(label, control->text);
     }
@@ -485,7 +487,7 @@ void BoardView::sync_keyboard() {
             place = rect_of(b.Shape1[i]);
         FocusItem* item = card_items_[i];
         if (!place.isNull()) {
-            if (item->geometry() != place) item->setGeometry(place);
+            skylore::place(item, place);
             item->set_spoken(card_spoken(int(i)));
         }
         if (item->isVisibleTo(area()) != !place.isNull()) item->setVisible(!place.isNull());
@@ -494,7 +496,7 @@ void BoardView::sync_keyboard() {
         const Control& choice = b.correct_choice[j];
         FocusItem* item = choice_items_[j];
         if (choice.visible) {
-            if (item->geometry() != rect_of(choice)) item->setGeometry(rect_of(choice));
+            place(item, rect_of(choice));
             Spoken spoken;
             spoken.name = QString::fromStdString(choice.text);
             spoken.matched = choice.background == colours::green;

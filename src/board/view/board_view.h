@@ -73,6 +73,8 @@ public:
 protected:
     // Cards in reading order, then the name labels, the essays, the buttons.
     std::vector<QWidget*> keyboard_order() const override;
+    // The essays wrap again at the new width.
+    void zoom_changed() override { shown_essays_.assign(shown_essays_.size(), EssayBox{}); }
 
 private:
     // Places the cards' and labels' stand-ins and tells what they read.

@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "shell/view/zoom.h"
+
 namespace skylore {
 
 int document_position(const std::string& display_text, int offset) {
@@ -25,7 +27,7 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     box.setPlainText(text);
     if (right_margin > 0) {
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        box.setLineWrapColumnOrWidth(right_margin);
+        box.setLineWrapColumnOrWidth(zoomed(right_margin));
     } else {
         box.setLineWrapMode(QTextEdit::WidgetWidth);
     }

@@ -24,11 +24,12 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing, oval_);
-        QPen pen(colour_, line_width_);
+        const int line_width = zoomed(line_width_);
+        QPen pen(colour_, line_width);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const qreal half = line_width_ / 2.0;
+        const qreal half = line_width / 2.0;
         const QRectF inside = QRectF(rect()).adjusted(half, half, -half, -half);
         if (oval_) {
             painter.drawEllipse(inside);
@@ -55,19 +56,17 @@ void set_colours(QWidget* widget, const QColor& text, const QColor& background =
 
 // Places a control as the logic describes it; one without a size fits its text.
 void place(QWidget* widget, const Control& control) {
-    if (control.width > 0) {
-        widget->setGeometry(control.left, control.top, control.width, control.height);
-    } else {
-        widget->move(control.left, control.top);
-        widget->adjustSize();
-    }
+    if (control.width > 0)
+        skylore::place(widget, QRect(control.left, control.top, control.width, control.height));
+    else
+        place_fitting_text(widget, QPoint(control.left, control.top));
 }
 
-void set_point_size(QWidget* widget, double points) {
-    if (points <= 0 || widget->font().pointSizeF() == points) return;
-    QFont font = widget->font();
+void set_point_size(QWidget* widget, const QFont& design, double points) {
+    if (points <= 0) return;
+    QFont font = design;
     font.setPointSizeF(points);
-    widget->setFont(font);
+    set_font(widget, font);
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ SolarIqView::SolarIqView(SolarIq& form, const FileLocations& files)
     for (int i = 0; i < SolarIq::card_total; ++i) {
         card_border_shape_[std::size_t(i)] = new OutlineShape(area(), QColor(192, 192, 0), 3, false);
         auto* title = new QLabel(area());
-        title->setFont(font_of("Times New Roman", 8));
+        set_font(title, font_of("Times New Roman", 8));
         title->setAlignment(Qt::AlignCenter);
         title->setWordWrap(true);
         set_colours(title, Qt::black, Qt::white);
@@ -93,7 +92,7 @@ SolarIqView::SolarIqView(SolarIq& form, const FileLocations& files)
     }
 
     fact_list_rich_ = new QTextEdit(area());
-    fact_list_rich_->setFont(font_of("MS Sans Serif", 8.5));
+    set_font(fact_list_rich_, font_of("MS Sans Serif", 8.5));
     fact_list_rich_->setReadOnly(true);
     fact_list_rich_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Placed before any essay goes in: the caret scrolls against the box's real height.
@@ -112,14 +111,14 @@ SolarIqView::SolarIqView(SolarIq& form, const FileLocations& files)
     big_red_x_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     reward_ = new QLabel(area());
-    reward_->setFont(font_of("Arial", 9.75, true));
+    set_font(reward_, font_of("Arial", 9.75, true));
     reward_->setAlignment(Qt::AlignCenter);
     reward_->setContentsMargins(3, 1, 3, 1);
     set_colours(reward_, QColor(0, 0, 255), QColor(255, 0, 255));
 
     status_bar_image_ = new QLabel(area());
     status_bar_image_->setScaledContents(true);
-    status_bar_image_->setGeometry(-6, 488, 803, 31);
+    skylore::place(status_bar_image_, QRect(-6, 488, 803, 31));
     const QFont status_font = font_of("Arial", 12, true);
     game_level_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
     problem_number_label_ = make_label(status_bar_image_, "", 0, 0, status_font, Qt::black);
@@ -159,6 +158,12 @@ void SolarIqView::opened() {
     if (const auto order = keyboard_order(); !order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
 }
 
+void SolarIqView::zoom_changed() {
+    // The essay wraps again at the new width.
+    show_essay(*fact_list_rich_, form_.essay_text, {form_.essay_clue}, form_.essay_caret,
+               SolarIq::essay_right_margin);
+}
+
 void SolarIqView::sync() {
     setWindowTitle(QString::fromStdString(form_.window_title));
 
@@ -175,7 +180,7 @@ void SolarIqView::sync() {
 
         const Control& title = form_.capsule_title[k];
         QLabel* title_label = capsule_title_[k];
-        set_point_size(title_label, title.font_size);
+        set_point_size(title_label, font_of("Times New Roman", 8), title.font_size);
         title_label->setText(QString::fromStdString(title.text));
         place(title_label, title);
         title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
@@ -208,7 +213,7 @@ void SolarIqView::sync() {
     big_red_x_->setVisible(form_.big_red_x.visible);
     big_red_x_->raise();  // in front of everything, the player's choice included
 
-    set_point_size(reward_, form_.reward.font_size);
+    set_point_size(reward_, font_of("Arial", 9.75, true), form_.reward.font_size);
     reward_->setText(QString::fromStdString(form_.reward.text));
     place(reward_, form_.reward);
     reward_->setVisible(form_.reward.visible);
@@ -251,7 +256,7 @@ void SolarIqView::sync_keyboard() {
             QRect place;
             for (const Control* part : {&border, &title, &image})
                 if (part->visible) place |= QRect(part->left, part->top, part->width, part->height);
-            if (item->geometry() != place) item->setGeometry(place);
+            skylore::place(item, place);
             Spoken spoken;
             QStringList words;
             if (title.visible && !title.text.empty()) words << QString::fromStdString(title.text);

@@ -25,6 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The answer cards in reading order, the essay, then Continue.
     std::vector<QWidget*> keyboard_order() const override;
+    void zoom_changed() override;
 
 private:
     void sync_keyboard();

@@ -1,5 +1,7 @@
 #include "shell/view/focus_ring.h"
 
+#include "shell/view/zoom.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
@@ -199,7 +201,8 @@ void FocusRing::follow() {
         return;
     }
     const QRect target(focus->mapTo(area_, QPoint(0, 0)), focus->size());
-    const QRect place = target.adjusted(-margin, -margin, margin, margin);
+    const int out = zoomed(margin);
+    const QRect place = target.adjusted(-out, -out, out, out);
     if (geometry() != place) setGeometry(place);
     if (!isVisible()) show();
     // On top of everything, and raised only when something went over it: a raise repaints.
@@ -222,9 +225,10 @@ void FocusRing::paintEvent(QPaintEvent*) {
         painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
         painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
     };
-    band_of(0, edge, Qt::black);
-    band_of(edge, band, Qt::white);
-    band_of(edge + band, edge, Qt::black);
+    const int e = std::max(1, zoomed(edge)), b = std::max(1, zoomed(band));
+    band_of(0, e, Qt::black);
+    band_of(e, b, Qt::white);
+    band_of(e + b, e, Qt::black);
 }
 
 }  // namespace skylore

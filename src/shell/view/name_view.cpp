@@ -15,13 +15,13 @@ NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form
     make_label(area(), "Otherwise, please select your name from the list.", px(915), px(3300), font_of("Arial", 12, true),
                yellow, px(4740), px(675));
     name_box_ = new QLineEdit(area());
-    name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
-    name_box_->setFont(font_of("Times New Roman", 12));
+    place(name_box_, QRect(px(6360), px(2040), px(3000), px(420)));
+    set_font(name_box_, font_of("Times New Roman", 12));
     name_box_->setMaxLength(60);
     ok_button_ = make_button(area(), "OK", px(9615), px(2040), px(735), px(420), font_of("MS Sans Serif", 8.25));
     list_ = new QListWidget(area());
-    list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
-    list_->setFont(font_of("Times New Roman", 12));
+    place(list_, QRect(px(6375), px(3210), px(3000), px(3480)));
+    set_font(list_, font_of("Times New Roman", 12));
     exit_button_ = make_button(area(), "Exit", px(9720), px(7080), px(735), px(375), font_of("MS Sans Serif", 8.25));
 
     connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 
@@ -44,10 +45,18 @@ QString picture_words(const ContentDatabase& content, const std::string& picture
     return QString::fromStdString(content.picture_description[std::size_t(object)]);
 }
 
-const QCursor& hand_cursor(const FileLocations& files) {
-    // The glove's fingertip is the hot spot.
-    static const QCursor cursor(picture(files, "hand.png"), 10, 0);
-    return cursor;
+QCursor hand_cursor(const FileLocations& files) {
+    // The glove's fingertip is the hot spot; the glove grows with the zoom.
+    static std::map<int, QCursor> cursors;
+    const int size = zoomed(32);
+    auto it = cursors.find(size);
+    if (it == cursors.end()) {
+        const QPixmap& glove = picture(files, "hand.png");
+        const QPixmap shown =
+            size == glove.width() ? glove : glove.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        it = cursors.emplace(size, QCursor(shown, zoomed(10), 0)).first;
+    }
+    return it->second;
 }
 
 QFont font_of(const char* family, double points, bool bold, bool italic) {
@@ -61,16 +70,18 @@ QFont font_of(const char* family, double points, bool bold, bool italic) {
 QLabel* make_label(QWidget* parent, const QString& text, int x, int y, const QFont& font, const QColor& colour,
                    int width, int height) {
     auto* label = new QLabel(text, parent);
-    label->setFont(font);
+    set_font(label, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-    label->move(x, y);
     if (width > 0) {
         label->setWordWrap(true);
-        label->resize(width, height > 0 ? height : label->heightForWidth(width));
+        if (height > 0)
+            place(label, QRect(x, y, width, height));
+        else
+            place_fitting_width(label, QPoint(x, y), width);
     } else {
-        label->adjustSize();
+        place_fitting_text(label, QPoint(x, y));
     }
     return label;
 }
@@ -78,8 +89,8 @@ QLabel* make_label(QWidget* parent, const QString& text, int x, int y, const QFo
 QPushButton* make_button(QWidget* parent, const QString& text, int x, int y, int width, int height,
                          const QFont& font) {
     auto* button = new QPushButton(text, parent);
-    button->setFont(font);
-    button->setGeometry(x, y, width, height);
+    set_font(button, font);
+    place(button, QRect(x, y, width, height));
     return button;
 }
 
@@ -99,23 +110,48 @@ void DrawingArea::set_colour(const QColor& colour) {
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (colour_.isValid()) painter.fillRect(rect(), colour_);
-    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    if (picture_.isNull()) return;
+    if (zoom() == 1.0) return painter.drawPixmap(0, 0, picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(0, 0, zoomed(double(picture_.width())), zoomed(double(picture_.height()))), picture_,
+                       QRectF(picture_.rect()));
 }
 
 ScreenView::ScreenView(Screen& logic, const FileLocations& files, int width, int height, MenuBar* menu)
-    : logic_(logic), files_(files), area_(new DrawingArea(this)), menu_(menu) {
+    : logic_(logic), files_(files), area_(new DrawingArea(this)), design_width_(width), design_height_(height),
+      menu_(menu) {
     install_keyboard_cues();
-    int top = 0;
-    if (menu_) {
-        build_menu();
-        top = menu_bar_->sizeHint().height();
-        menu_bar_->setGeometry(0, 0, width, top);
-    }
-    area_->setGeometry(0, top, width, height);
-    setFixedSize(width, height + top);
+    if (menu_) build_menu();
+    lay_out_window();
+    on_zoom_change(this, [this] { rezoom(); });
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+void ScreenView::lay_out_window() {
+    int top = 0;
+    if (menu_bar_) {
+        top = menu_bar_->sizeHint().height();
+        menu_bar_->setGeometry(0, 0, zoomed(design_width_), top);
+    }
+    area_->setGeometry(0, top, zoomed(design_width_), zoomed(design_height_));
+    setFixedSize(zoomed(design_width_), zoomed(design_height_) + top);
+}
+
+void ScreenView::rezoom() {
+    apply_zoom(this);
+    lay_out_window();
+    // The hand follows the zoom too.
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::BitmapCursor)
+            widget->setCursor(hand_cursor(files_));
+    zoom_changed();
+    if (isVisible()) {
+        sync();
+        keep_on_screen();
+    }
+    area_->update();
 }
 
 void ScreenView::close_silently() {
@@ -139,7 +175,7 @@ QString qt_text(const std::string& text) { return QString::fromStdString(text); 
 void ScreenView::build_menu() {
     menu_bar_ = new QMenuBar(this);
     const auto titles =
-        keyed({"Level", menu_->subject_menu_title(), "Settings", "Help", "Exit"});
+        keyed({"Level", menu_->subject_menu_title(), "Settings", "View", "Help", "Exit"});
     QMenu* level = menu_bar_->addMenu(qt_text(titles[0]));
     const auto level_captions = menu_->level_captions();
     const auto level_keyed = keyed({level_captions.begin(), level_captions.end()});
@@ -170,7 +206,21 @@ void ScreenView::build_menu() {
             sync_menu();
         });
     }
-    QMenu* help = menu_bar_->addMenu(qt_text(titles[3]));
+    QMenu* view = menu_bar_->addMenu(qt_text(titles[3]));
+    const auto zoom_keyed = keyed({"Zoom In", "Zoom Out", "Actual Size", "Fit Screen"});
+    const std::pair<QList<QKeySequence>, std::function<int()>> zoom_entries[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+         [this] { return zoom_in_step(zoom_percent(), largest_zoom()); }},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { return zoom_out_step(zoom_percent()); }},
+        {{QKeySequence(Qt::CTRL | Qt::Key_0)}, [] { return 100; }},
+        {{QKeySequence(Qt::Key_F11)}, [this] { return largest_zoom(); }},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        QAction* action = view->addAction(qt_text(zoom_keyed[i]));
+        action->setShortcuts(zoom_entries[i].first);
+        connect(action, &QAction::triggered, this, [step = zoom_entries[i].second] { set_zoom(step() / 100.0); });
+    }
+    QMenu* help = menu_bar_->addMenu(qt_text(titles[4]));
     std::vector<std::string> help_captions(MenuBar::help_captions.begin(), MenuBar::help_captions.end());
     help_captions.push_back("About");
     const auto help_keyed = keyed(help_captions);
@@ -178,13 +228,13 @@ void ScreenView::build_menu() {
         connect(help->addAction(qt_text(help_keyed[std::size_t(i)])), &QAction::triggered, this,
                 [this, i] { menu_->on_help(i); });
     connect(help->addAction(qt_text(help_keyed.back())), &QAction::triggered, this, [this] { menu_->on_about(); });
-    QAction* exit = menu_bar_->addAction(qt_text(titles[4]));
+    QAction* exit = menu_bar_->addAction(qt_text(titles[5]));
     connect(exit, &QAction::triggered, this, [this] { menu_->on_exit(); });
     // The menus' own small font: the toolkit's larger default makes the
     // Subject menu wider than the screen.
     const QFont menu_font = font_of("MS Sans Serif", 8);
-    menu_bar_->setFont(menu_font);
-    for (QMenu* menu : {level, subject, settings, sound, help}) menu->setFont(menu_font);
+    set_font(menu_bar_, menu_font);
+    for (QMenu* menu : {level, subject, settings, sound, view, help}) set_font(menu, menu_font);
 }
 
 void ScreenView::sync_menu() {
@@ -197,13 +247,40 @@ void ScreenView::sync_menu() {
     sound_off_->setChecked(!menu_->sound_checked_on);
 }
 
+int ScreenView::zoom_percent() { return int(std::lround(zoom() * 100)); }
+
+int ScreenView::largest_zoom() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return 100;
+    const QRect room = screen->availableGeometry();
+    // The window system's frame and the menu bar do not grow with the zoom
+    // as the drawing area does: measured at this zoom, they are taken off first.
+    const QSize frame = frameGeometry().size() - size();
+    const int bar = menu_bar_ ? menu_bar_->height() : 0;
+    return fitting_zoom(room.width() - frame.width(), room.height() - frame.height() - bar, design_width_,
+                        design_height_);
+}
+
 void ScreenView::center_on_screen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
+    // A zoom chosen on a larger window may not fit this one: step it down.
+    while (zoom_percent() > 100 && zoom_percent() > largest_zoom())
+        set_zoom(zoom_out_step(zoom_percent()) / 100.0);
     const QRect area = screen->geometry();
     const QRect frame = frameGeometry();
-    move(area.x() + (area.width() - frame.width()) / 2,
+    move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),
          std::max(area.y(), area.y() + (area.height() - frame.height()) / 2 - px(200)));
+}
+
+void ScreenView::keep_on_screen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame)) return;
+    move(std::clamp(frame.x(), room.x(), std::max(room.x(), room.right() + 1 - frame.width())),
+         std::clamp(frame.y(), room.y(), std::max(room.y(), room.bottom() + 1 - frame.height())));
 }
 
 void ScreenView::showEvent(QShowEvent* event) {

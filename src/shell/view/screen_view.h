@@ -14,6 +14,7 @@
 #include "content/content_database.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
+#include "shell/view/zoom.h"
 
 namespace skylore {
 
@@ -28,8 +29,8 @@ const QPixmap& picture(const FileLocations& files, const std::string& name);
 // shows, never the object's name.
 QString picture_words(const ContentDatabase& content, const std::string& picture_file);
 
-// The mouse cursor of clickable controls (the hand), and of the others.
-const QCursor& hand_cursor(const FileLocations& files);
+// The mouse cursor of clickable controls (the hand), at the run's zoom.
+QCursor hand_cursor(const FileLocations& files);
 
 QFont font_of(const char* family, double points, bool bold = false, bool italic = false);
 
@@ -77,7 +78,11 @@ public:
     void close_silently();
     void set_background(const std::string& picture_name);
     // Places the window as every screen opens: centred, lifted 200 twips.
+    // A zoomed window larger than the screen steps the zoom down until it
+    // fits, at the screen's top left.
     void center_on_screen();
+    // Draws the window again at the run's new zoom.
+    void rezoom();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +98,9 @@ protected:
     // Puts the focus on the first of `keyboard_order` unless it is on one of
     // them already (a card taken off the board hands the focus on).
     void keep_focus_in_order();
+    // What a view draws itself beyond places and fonts (an essay's wrap width,
+    // say), redone at a new zoom; `sync` follows.
+    virtual void zoom_changed() {}
     // Sets the menu's check marks from its logic (call after every change).
     void sync_menu();
 
@@ -100,9 +108,17 @@ protected:
     const FileLocations& files_;
     DrawingArea* area_;
     bool closing_silently_ = false;
+    int design_width_, design_height_;
 
 private:
     void build_menu();
+    // The menu bar, the drawing area and the window's size at the zoom.
+    void lay_out_window();
+    // Moves the window back onto the screen when the zoom made it reach off.
+    void keep_on_screen();
+    // The largest zoom, in percent, at which this window fits its screen.
+    int largest_zoom() const;
+    static int zoom_percent();
     static void hand_keys_to_a_screen(int tries);
 
     MenuBar* menu_;
