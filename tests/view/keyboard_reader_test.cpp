@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "board6/solartz.h"
 #include "board_harness.h"
 #include "iqtest/view/solar_iq_view.h"
+#include "shell/view/name_view.h"
 #include "shell/view/announce.h"
 #include "shell/view/focus_ring.h"
 
@@ -392,6 +395,40 @@ TEST(ScreenReader, TheIqTestByKeys) {
     EXPECT_TRUE(hear(view.card_item(0)).description.contains("right answer"));
     EXPECT_TRUE(hear(view.card_item(1)).description.contains("wrong answer"));
     EXPECT_TRUE(hear(view.card_item(0)).description.contains("not available"));
+}
+
+}  // namespace
+
+namespace {
+
+// Sign-in: Down in the empty name box walks into the list of names, Enter
+// there signs the selected player in, as a double-click would.
+TEST(Keyboard, DownFromTheNameBoxWalksTheListAndEnterSignsIn) {
+    ensure_application();
+    TempDir dir;
+    FakeServices fakes;
+    AppState state;
+    state.files.data_dir = shipped_data();
+    state.files.score_file = dir.file("skylore.txt");
+    state.known_players = {"Cleo Park", "Ann Lee", "Bob Stone"};
+    state.sound_on = false;
+    SoundEffects sounds{fakes.sound, fakes.clock, fakes.random, state.files};
+    NameForm form{state, fakes.services, sounds};
+    fakes.navigator.current = &form;
+    form.load();
+    NameView view(form, state.files);
+    view.opened();
+    view.show();
+    QApplication::setActiveWindow(&view);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->currentItem()->text(), "Bob Stone");  // the second name, alphabetically
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(state.player_name, "Bob Stone");
 }
 
 }  // namespace
