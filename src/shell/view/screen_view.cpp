@@ -149,6 +149,8 @@ void ScreenView::rezoom() {
     zoom_changed();
     if (isVisible()) {
         sync();
+        // Grown or shrunk, the window stands where a screen opens, whole.
+        place_centred();
         keep_on_screen();
     }
     area_->update();
@@ -253,12 +255,13 @@ int ScreenView::largest_zoom() const {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return 100;
     const QRect room = screen->availableGeometry();
-    // The window system's frame and the menu bar do not grow with the zoom
-    // as the drawing area does: measured at this zoom, they are taken off first.
+    // The window system's frame does not grow with the zoom: it is taken off
+    // first. The menu bar grows with its font, a little faster than the zoom
+    // at times: a tenth more is allowed for it.
     const QSize frame = frameGeometry().size() - size();
-    const int bar = menu_bar_ ? menu_bar_->height() : 0;
-    return fitting_zoom(room.width() - frame.width(), room.height() - frame.height() - bar, design_width_,
-                        design_height_);
+    const int bar = menu_bar_ ? int(std::ceil(menu_bar_->height() / zoom() * 1.1)) : 0;
+    return fitting_zoom(room.width() - frame.width(), room.height() - frame.height(), design_width_,
+                        design_height_ + bar);
 }
 
 void ScreenView::center_on_screen() {
@@ -267,6 +270,12 @@ void ScreenView::center_on_screen() {
     // A zoom chosen on a larger window may not fit this one: step it down.
     while (zoom_percent() > 100 && zoom_percent() > largest_zoom())
         set_zoom(zoom_out_step(zoom_percent()) / 100.0);
+    place_centred();
+}
+
+void ScreenView::place_centred() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
     const QRect area = screen->geometry();
     const QRect frame = frameGeometry();
     move(std::max(area.x(), area.x() + (area.width() - frame.width()) / 2),

@@ -116,6 +116,7 @@ private:
     void lay_out_window();
     // Moves the window back onto the screen when the zoom made it reach off.
     void keep_on_screen();
+    void place_centred();
     // The largest zoom, in percent, at which this window fits its screen.
     int largest_zoom() const;
     static int zoom_percent();

@@ -85,6 +85,7 @@ void SolarezStudyView::opened() {
 }
 
 void SolarezStudyView::zoom_changed() {
+    frame_->setLineWidth(zoomed(1));
     show_essay(*essay_, form_.essay.display_text, form_.bold_ranges, form_.caret_offset, form_.essay_wrap_width);
 }
 
