@@ -77,14 +77,15 @@ int QtDisplay::screen_height_twips() {
 
 int QtDisplay::text_width_pixels(const std::string& text) {
     // The label's default font draws 10-pixel glyphs on an ordinary 96 dpi
-    // desktop; a desktop set to larger fonts (a higher logical dpi, or a
-    // scale factor) draws them bigger, and the same text grows with it.
+    // desktop; a desktop set to larger fonts (a higher logical dpi) draws
+    // them bigger, and the same text grows with it. Measured in logical
+    // pixels, as the screen is: a high-density screen (device pixel ratio 2)
+    // draws the same layout crisper, not bigger.
     QFont font("MS Sans Serif");
     font.setPixelSize(10);
     const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
     const double dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
-    return int(std::lround(width * dpi / 96.0 * ratio));
+    return int(std::lround(width * dpi / 96.0));
 }
 
 void QtPrinter::print_line(const std::string& text) { lines_.push_back(text); }

@@ -111,8 +111,9 @@ void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (colour_.isValid()) painter.fillRect(rect(), colour_);
     if (picture_.isNull()) return;
-    if (zoom() == 1.0) return painter.drawPixmap(0, 0, picture_);
+    // Smooth where the picture is scaled: by the zoom, or to a high-density screen's pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (zoom() == 1.0) return painter.drawPixmap(0, 0, picture_);
     painter.drawPixmap(QRectF(0, 0, zoomed(double(picture_.width())), zoomed(double(picture_.height()))), picture_,
                        QRectF(picture_.rect()));
 }
