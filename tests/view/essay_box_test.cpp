@@ -7,7 +7,11 @@
 
 #include <QApplication>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <cmath>
 
 #include "content/essay.h"
 #include "content/view/essay_box.h"
@@ -51,3 +55,50 @@ TEST(EssayBox, SetsTheCluesInBoldAndPlacesTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+// The document pixel row at which the line holding `position` starts.
+int line_top_of(QTextEdit& box, int position) {
+    const QTextBlock block = box.document()->findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    return int(std::ceil(box.document()->documentLayout()->blockBoundingRect(block).top() + line.y()));
+}
+
+std::string long_essay(int paragraphs) {
+    std::string text;
+    for (int p = 1; p <= paragraphs; ++p) {
+        text += "Paragraph " + std::to_string(p) + " begins with a long opening sentence that wraps over lines.";
+        text += " It goes on with a second sentence so that the paragraph fills several lines of the box.";
+        text += " The clue of paragraph " + std::to_string(p) + " sits here in the middle of it.";
+        text += " Then one more sentence closes the paragraph.\r\n\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// Whatever the clue's place, the box starts on a whole line: the clue's own
+// when the essay goes on long enough, otherwise the highest it can scroll to.
+TEST(EssayBox, TheClueStartsTheBoxOnAWholeLine) {
+    ensure_application();
+    const EssayText essay = parse_essay(long_essay(8));
+    for (int paragraph : {1, 3, 6, 8}) {
+        SCOPED_TRACE(paragraph);
+        QTextEdit box;
+        box.resize(249, 280);
+        box.show();
+        const ClueRange range = clue_range(essay, paragraph, 3);
+        show_essay(box, essay.display_text, {range}, range.paragraph_start + 100, 229);
+        const int value = box.verticalScrollBar()->value();
+        const int clue_top = line_top_of(box, document_position(essay.display_text, range.start));
+        if (clue_top <= box.verticalScrollBar()->maximum()) {
+            EXPECT_EQ(value, clue_top);
+        } else {
+            EXPECT_GT(value + 40, box.verticalScrollBar()->maximum());  // scrolled as far as a line allows
+            EXPECT_LE(clue_top - value, box.viewport()->height());  // the clue shows
+        }
+        // The first line in view is whole: its top is exactly at the scroll position.
+        EXPECT_EQ(line_top_of(box, box.cursorForPosition(QPoint(1, 1)).position()), value);
+    }
+}

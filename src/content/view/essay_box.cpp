@@ -42,8 +42,12 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
     box.ensureCursorVisible();
-    for (const ClueRange& range : bold)
-        if (range.length > 0) return scroll_to_line(box, document_position(display_text, range.start));
+    // One clue: it starts the box. Otherwise (the study level's many clues,
+    // or none) the caret's scrolling stands, on a whole line.
+    if (bold.size() == 1 && bold[0].length > 0)
+        scroll_to_line(box, document_position(display_text, bold[0].start));
+    else
+        start_on_whole_line(box, box.verticalScrollBar()->value());
 }
 
 namespace {
@@ -68,16 +72,18 @@ std::vector<int> line_tops(QTextEdit& box) {
 void scroll_to_line(QTextEdit& box, int position) {
     QTextDocument* document = box.document();
     document->documentLayout()->documentSize();  // lays the whole text out
-    QScrollBar* bar = box.verticalScrollBar();
     const QTextBlock block = document->findBlock(position);
     const QTextLayout* lines = block.layout();
     if (!block.isValid() || !lines || lines->lineCount() == 0) return;
     const QTextLine line = lines->lineForTextPosition(position - block.position());
     if (!line.isValid()) return;
-    const int wanted =
-        int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y()));
-    // The box starts on a whole line: the clue's, or the last line top that
-    // still lets the box scroll there when the essay ends first.
+    start_on_whole_line(box, int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y())));
+}
+
+void start_on_whole_line(QTextEdit& box, int wanted) {
+    // The line that starts at `wanted`, or the last line top that the box
+    // can still scroll to when the text ends first.
+    QScrollBar* bar = box.verticalScrollBar();
     int top = 0;
     for (int t : line_tops(box))
         if (t <= std::min(wanted, bar->maximum())) top = t;

@@ -16,7 +16,8 @@ int document_position(const std::string& display_text, int offset);
 // caret at `caret_offset` (scrolled into view), lines wrapped at
 // `right_margin` pixels (0: at the box's width). Every screen that shows an
 // essay goes through here.
-// The first bold range, when there is one, starts the box's first whole line.
+// A single bold range starts the box's first whole line; otherwise the box
+// scrolls to the caret and starts on a whole line.
 void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
                 int caret_offset, int right_margin = 0);
 
@@ -24,5 +25,9 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
 // line, whole; when the text ends before that can be, the box scrolls as far
 // as it goes and still starts on a whole line.
 void scroll_to_line(QTextEdit& box, int position);
+
+// Scrolls the box to the top of the line at or above document pixel
+// `wanted`, so that its first line shows whole.
+void start_on_whole_line(QTextEdit& box, int wanted);
 
 }  // namespace skylore
