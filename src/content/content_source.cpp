@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <tuple>
 #include <set>
 #include <sstream>
 
+#include "content/alt_texts.h"
 #include "content/data_file_error.h"
 
 namespace skylore {
@@ -40,21 +43,30 @@ std::string name_phrase(const std::string& name) {
 
 }  // namespace
 
-bool contains_words(const std::string& text, const std::string& word) {
-    const std::string t = lower(text), w = lower(word);
-    if (w.empty()) return false;
-    for (std::size_t pos = t.find(w); pos != std::string::npos; pos = t.find(w, pos + 1)) {
+namespace {
+
+// Where `word` (lower case) stands in `t` (lower case) as whole words from
+// `from` on, with the end of the match, or npos.
+std::pair<std::size_t, std::size_t> find_words(const std::string& t, const std::string& w, std::size_t from) {
+    if (w.empty()) return {std::string::npos, 0};
+    for (std::size_t pos = t.find(w, from); pos != std::string::npos; pos = t.find(w, pos + 1)) {
         const bool starts = pos == 0 || !std::isalnum((unsigned char)t[pos - 1]);
         const std::size_t end = pos + w.size();
         // A plural or possessive still names the thing ("comets", "comet's").
         std::size_t after = end;
         if (after < t.size() && t[after] == 's') ++after;
         else if (after + 1 < t.size() && t[after] == '\'' && t[after + 1] == 's') after += 2;
-        const bool ends = end >= t.size() || !std::isalnum((unsigned char)t[end]) || after >= t.size() ||
-                          !std::isalnum((unsigned char)t[after]);
-        if (starts && ends) return true;
+        if (!starts) continue;
+        if (end >= t.size() || !std::isalnum((unsigned char)t[end])) return {pos, end};
+        if (after >= t.size() || !std::isalnum((unsigned char)t[after])) return {pos, after};
     }
-    return false;
+    return {std::string::npos, 0};
+}
+
+}  // namespace
+
+bool contains_words(const std::string& text, const std::string& word) {
+    return find_words(lower(text), lower(word), 0).first != std::string::npos;
 }
 
 ObjectSource parse_object_source(const std::string& text, const std::string& file, int number,
@@ -84,6 +96,10 @@ ObjectSource parse_object_source(const std::string& text, const std::string& fil
             else if (key == "avoid") source.avoid.push_back(value);
             else if (key == "zany-question") source.zany_question = value;
             else if (key == "zany-answer") source.zany_answer = value;
+            else if (key == "alt") {
+                if (!source.alt.empty()) problem("the object has more than one 'alt:'");
+                source.alt = value;
+            }
             else if (key == "essay") in_essay = true;
             else problem("unknown key '" + key + "'");
             continue;
@@ -108,11 +124,40 @@ ObjectSource parse_object_source(const std::string& text, const std::string& fil
             plain += paragraph.substr(pos, open - pos);
             const std::string clue = paragraph.substr(open + 1, close - open - 1);
             if (clue.find('[') != std::string::npos) problem("clue marks are nested");
-            source.clues.push_back({clue, int(source.paragraphs.size()) + 1, 0});
+            SourceClue& added = source.clues.emplace_back();
+            added.text = clue;
+            added.paragraph = int(source.paragraphs.size()) + 1;
+            added.line = line_number;
             plain += clue;
             pos = close + 1;
+            // Notes on the clue follow its ']' directly: {mentions: Sun | Earth}.
+            while (pos < paragraph.size() && paragraph[pos] == '{') {
+                const auto end = paragraph.find('}', pos);
+                if (end == std::string::npos) {
+                    problem("a clue note '{' is never closed");
+                    pos = paragraph.size();
+                    break;
+                }
+                const std::string note = paragraph.substr(pos + 1, end - pos - 1);
+                pos = end + 1;
+                const auto colon = note.find(':');
+                if (colon == std::string::npos || trim(note.substr(0, colon)) != "mentions") {
+                    problem("a clue note must read {mentions: Name | Name}: {" + note + "}");
+                    continue;
+                }
+                std::string rest = note.substr(colon + 1);
+                for (std::size_t bar; ; rest = rest.substr(bar + 1)) {
+                    bar = rest.find('|');
+                    const std::string name = trim(rest.substr(0, bar));
+                    if (name.empty()) problem("a clue note names an empty object: {" + note + "}");
+                    else added.mentions.push_back(name);
+                    if (bar == std::string::npos) break;
+                }
+            }
         }
         if (plain.find(']') != std::string::npos) problem("a ']' without its '['");
+        if (plain.find('{') != std::string::npos || plain.find('}') != std::string::npos)
+            problem("'{' and '}' only write a note right after a clue's ']'");
         source.paragraphs.push_back(plain);
     }
 
@@ -120,6 +165,7 @@ ObjectSource parse_object_source(const std::string& text, const std::string& fil
     if (source.zany_question.empty() || source.zany_answer.empty())
         problem("the object needs a 'zany-question:' and a 'zany-answer:'");
     if (!in_essay) problem("the object has no 'essay:'");
+    if (!is_ascii_text(source.alt)) problem("the 'alt:' text must be plain ASCII: " + source.alt);
     for (const std::string* field : {&source.name, &source.zany_question, &source.zany_answer}) {
         if (field->find(';') != std::string::npos || field->find('"') != std::string::npos)
             problem("names and zany lines cannot hold a semicolon or a double quote: " + *field);
@@ -242,11 +288,206 @@ void check_object(const ObjectContent& object, std::map<std::string, std::string
     }
 }
 
+namespace {
+
+// Words that carry no fact of their own, so two clues sharing them are not alike.
+const std::set<std::string> stop_words = {
+    "a", "about", "after", "all", "also", "an", "and", "any", "are", "as", "at", "be", "been", "being",
+    "but", "by", "can", "could", "did", "do", "does", "each", "even", "every", "for", "from", "had",
+    "has", "have", "he", "her", "his", "how", "if", "in", "into", "is", "it", "its", "just", "made",
+    "make", "makes", "many", "may", "might", "more", "most", "much", "no", "not", "of", "on", "one",
+    "only", "or", "other", "our", "out", "over", "own", "s", "she", "so", "some", "such", "than",
+    "that", "the", "their", "them", "then", "there", "these", "they", "this", "those", "through", "to",
+    "too", "up", "us", "very", "was", "we", "were", "what", "when", "where", "which", "while", "who",
+    "will", "with", "would", "you", "your"};
+
+// Two short clues meet on a word or two ("star", "far") without saying the
+// same thing; three shared words that are most of a clue do say it.
+constexpr std::size_t min_shared_words = 3;
+
+std::string object_label(const ObjectContent& object) {
+    return "object " + std::to_string(object.number) + " (" + object.name + ")";
+}
+
+std::string clue_label(const ObjectContent& object, std::size_t c) {
+    const Clue& clue = object.clues[c];
+    return "clue " + std::to_string(c + 1) + " (" + two_digits(clue.paragraph) + two_digits(clue.sentence) + ")";
+}
+
+// The file and line a writer opens to fix a clue.
+Problem clue_problem(const ObjectContent& object, std::size_t c, const std::string& what) {
+    const int line = c < object.notes.size() ? object.notes[c].line : 0;
+    return {object.content_file, line, what};
+}
+
+// The phrases that point a player at `object`: its name without a bracketed
+// part ("Solar System (Ours)" gives "solar system") and its avoid words.
+std::vector<std::string> pointing_phrases(const ObjectContent& object) {
+    std::vector<std::string> phrases{name_phrase(object.name)};
+    for (const std::string& word : object.avoid)
+        if (std::find(phrases.begin(), phrases.end(), lower(word)) == phrases.end()) phrases.push_back(lower(word));
+    return phrases;
+}
+
+}  // namespace
+
+std::set<std::string> content_words(std::string text, const std::vector<std::string>& names) {
+    text = lower(text);
+    for (const std::string& name : names)
+        for (auto [pos, end] = find_words(text, lower(name), 0); pos != std::string::npos;
+             std::tie(pos, end) = find_words(text, lower(name), pos))
+            text.replace(pos, end - pos, end - pos, ' ');
+    std::set<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (word.size() > 3 && word.back() == 's' && word[word.size() - 2] != 's') word.pop_back();
+        if (!word.empty() && !stop_words.count(word)) words.insert(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // 4.6 and 28,000 are one number each.
+        const bool in_number = (c == '.' || c == ',') && i > 0 && i + 1 < text.size() &&
+                               std::isdigit((unsigned char)text[i - 1]) && std::isdigit((unsigned char)text[i + 1]);
+        if (std::isalnum((unsigned char)c) || in_number) word += c;
+        else flush();
+    }
+    flush();
+    return words;
+}
+
+void check_across_objects(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems) {
+    std::vector<std::vector<std::string>> phrases;
+    for (const ObjectContent& object : objects) phrases.push_back(pointing_phrases(object));
+    auto object_named = [&](const std::string& name) -> const ObjectContent* {
+        for (const ObjectContent& object : objects)
+            if (lower(object.name) == lower(name)) return &object;
+        return nullptr;
+    };
+
+    for (const ObjectContent& object : objects) {
+        for (std::size_t c = 0; c < object.clues.size(); ++c) {
+            const std::string& text = object.clues[c].text;
+            const std::vector<std::string> no_mentions;
+            const std::vector<std::string>& mentions = c < object.notes.size() ? object.notes[c].mentions : no_mentions;
+            const std::string where = object_label(object) + ": " + clue_label(object, c);
+            // Every place a name or avoid word stands; one inside a longer one of
+            // another object is part of that name ("Earth's Moon" names no Earth).
+            struct Match {
+                std::size_t object, pos, end;
+            };
+            std::vector<Match> matches;
+            const std::string lowered = lower(text);
+            for (std::size_t o = 0; o < objects.size(); ++o)
+                for (const std::string& phrase : phrases[o])
+                    for (auto [pos, end] = find_words(lowered, phrase, 0); pos != std::string::npos;
+                         std::tie(pos, end) = find_words(lowered, phrase, pos + 1))
+                        matches.push_back({o, pos, end});
+            auto inside_another = [&](const Match& m) {
+                return std::any_of(matches.begin(), matches.end(), [&](const Match& n) {
+                    return n.object != m.object && n.pos <= m.pos && n.end >= m.end && n.end - n.pos > m.end - m.pos;
+                });
+            };
+            std::set<const ObjectContent*> named;
+            for (std::size_t o = 0; o < objects.size(); ++o) {
+                const ObjectContent& other = objects[o];
+                if (other.number == object.number) continue;
+                std::string found;
+                for (const std::string& phrase : phrases[o])
+                    if (std::any_of(matches.begin(), matches.end(), [&](const Match& m) {
+                            return m.object == o && lowered.compare(m.pos, phrase.size(), phrase) == 0 && !inside_another(m);
+                        }))
+                        found += (found.empty() ? "'" : ", '") + phrase + "'";
+                if (found.empty()) continue;
+                named.insert(&other);
+                const bool reviewed = std::any_of(mentions.begin(), mentions.end(),
+                                                  [&](const std::string& m) { return lower(m) == lower(other.name); });
+                if (!reviewed)
+                    problems.push_back(clue_problem(
+                        object, c,
+                        where + " holds " + found + ", which points at " + object_label(other) + ": " + text +
+                            " -- rewrite it, or if no player could take it for " + other.name + ", write {mentions: " +
+                            other.name + "} right after the clue"));
+            }
+            for (const std::string& m : mentions) {
+                const ObjectContent* other = object_named(m);
+                if (!other)
+                    problems.push_back(clue_problem(object, c, where + " mentions '" + m + "', which is no object's name"));
+                else if (!named.count(other))
+                    problems.push_back(clue_problem(object, c,
+                                                    where + " mentions " + other->name +
+                                                        " but does not name it: drop the note: " + text));
+            }
+        }
+    }
+
+    // Alike clues, compared once per pair of objects.
+    // The names are left out: naming is the rule above, and "the third planet
+    // from the Sun" is not like "the eighth planet from the Sun".
+    std::vector<std::string> names;
+    for (const auto& of_object : phrases) names.insert(names.end(), of_object.begin(), of_object.end());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::vector<std::vector<std::set<std::string>>> words;
+    for (const ObjectContent& object : objects) {
+        auto& of_object = words.emplace_back();
+        for (const Clue& clue : object.clues) of_object.push_back(content_words(clue.text, names));
+    }
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        for (std::size_t j = i + 1; j < objects.size(); ++j)
+            for (std::size_t a = 0; a < objects[i].clues.size(); ++a)
+                for (std::size_t b = 0; b < objects[j].clues.size(); ++b) {
+                    const auto& wa = words[i][a];
+                    const auto& wb = words[j][b];
+                    const std::size_t shorter = std::min(wa.size(), wb.size());
+                    std::vector<std::string> shared;
+                    std::set_intersection(wa.begin(), wa.end(), wb.begin(), wb.end(), std::back_inserter(shared));
+                    if (shared.size() < min_shared_words || 2 * shared.size() <= shorter) continue;
+                    std::string list;
+                    for (const std::string& w : shared) list += (list.empty() ? "" : " ") + w;
+                    problems.push_back(clue_problem(
+                        objects[j], b,
+                        object_label(objects[j]) + ": " + clue_label(objects[j], b) + " and " +
+                            object_label(objects[i]) + ": " + clue_label(objects[i], a) + " are alike (" +
+                            std::to_string(shared.size()) + " of " + std::to_string(shorter) +
+                            " content words shared: " + list + "): '" + objects[j].clues[b].text + "' / '" +
+                            objects[i].clues[a].text + "' -- a player could match either to both objects"));
+                }
+}
+
+void check_alt_texts(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems) {
+    const bool any = std::any_of(objects.begin(), objects.end(), [](const ObjectContent& o) { return !o.alt.empty(); });
+    for (const ObjectContent& object : objects) {
+        auto problem = [&](const std::string& what) {
+            problems.push_back({object.content_file, 0, object_label(object) + ": the picture's 'alt:' text " + what});
+        };
+        if (object.alt.empty()) {
+            if (any) problem("is missing");
+            continue;
+        }
+        if (object.alt.size() > max_alt_length)
+            problem("is " + std::to_string(object.alt.size()) + " characters long; at most " +
+                    std::to_string(max_alt_length) + " are read on a card: " + object.alt);
+        for (const std::string& phrase : pointing_phrases(object))
+            if (contains_words(object.alt, phrase)) problem("gives the answer away with '" + phrase + "': " + object.alt);
+    }
+}
+
 void check_loaded_content(const ContentDatabase& db, const std::string& data_dir,
-                          const std::vector<std::vector<std::string>>& avoid_words,
-                          std::vector<Problem>& problems) {
+                          const std::vector<ObjectSource>& sources, std::vector<Problem>& problems) {
     const std::string prefix = data_dir.empty() ? "" : data_dir + "/";
     std::map<std::string, std::string> seen_clues;
+    std::vector<ObjectContent> objects;
+    AltTexts alt_texts;
+    try {
+        alt_texts = load_alt_texts(prefix + alt_file_name);
+    } catch (const DataFileError& e) {
+        // The message already starts with the file's name.
+        const std::string what = e.what();
+        const std::string prefix_of_what = e.file() + ": ";
+        problems.push_back({e.file(), 0,
+                            what.compare(0, prefix_of_what.size(), prefix_of_what) == 0 ? what.substr(prefix_of_what.size())
+                                                                                       : what});
+    }
     for (int n = 1; n <= db.object_total; ++n) {
         ObjectContent object;
         object.number = n;
@@ -254,7 +495,27 @@ void check_loaded_content(const ContentDatabase& db, const std::string& data_dir
         object.content_file = prefix + content_file_name;
         object.essay_file = prefix + essay_file_name(n);
         for (int c = 1; c <= db.clue_count[std::size_t(n)]; ++c) object.clues.push_back(db.clues[std::size_t(n)][std::size_t(c)]);
-        if (std::size_t(n) < avoid_words.size()) object.avoid = avoid_words[std::size_t(n)];
+        if (n <= objects_in_game) object.alt = alt_texts[std::size_t(n)];
+        if (std::size_t(n) < sources.size() && !sources[std::size_t(n)].name.empty()) {
+            const ObjectSource& source = sources[std::size_t(n)];
+            object.avoid = source.avoid;
+            if (source.alt != object.alt)
+                problems.push_back({prefix + alt_file_name, 0,
+                                    "object " + std::to_string(n) + " (" + object.name + "): the picture's text differs from " +
+                                        source.file + " -- regenerate the data with skylore_content_gen"});
+            const bool same = source.clues.size() == object.clues.size() &&
+                              std::equal(source.clues.begin(), source.clues.end(), object.clues.begin(),
+                                         [](const SourceClue& s, const Clue& d) { return s.text == d.text; });
+            if (same) {
+                for (const SourceClue& clue : source.clues) object.notes.push_back({clue.line, clue.mentions});
+                // Name the source in messages: that is the file a writer fixes.
+                object.content_file = source.file;
+            } else {
+                problems.push_back({prefix + content_file_name, 0,
+                                    "object " + std::to_string(n) + " (" + object.name + "): its clues differ from " +
+                                        source.file + " -- regenerate the data with skylore_content_gen"});
+            }
+        }
         try {
             object.essay = load_essay(n, data_dir);
         } catch (const DataFileError& e) {
@@ -262,7 +523,10 @@ void check_loaded_content(const ContentDatabase& db, const std::string& data_dir
             continue;
         }
         check_object(object, seen_clues, problems);
+        objects.push_back(std::move(object));
     }
+    check_across_objects(objects, problems);
+    check_alt_texts(objects, problems);
 }
 
 ObjectContent object_content_of(const ObjectSource& source) {
@@ -270,10 +534,14 @@ ObjectContent object_content_of(const ObjectSource& source) {
     object.number = source.number;
     object.name = source.name;
     object.avoid = source.avoid;
+    object.alt = source.alt;
     object.essay = parse_essay(essay_bytes(source));
     object.essay_file = source.file;
     object.content_file = source.file;
-    for (const SourceClue& clue : source.clues) object.clues.push_back({clue.text, clue.paragraph, clue.sentence});
+    for (const SourceClue& clue : source.clues) {
+        object.clues.push_back({clue.text, clue.paragraph, clue.sentence});
+        object.notes.push_back({clue.line, clue.mentions});
+    }
     return object;
 }
 

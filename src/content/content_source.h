@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct SourceClue {
     std::string text;  // the sentence as the player reads it
     int paragraph = 0;
     int sentence = 0;
+    int line = 0;  // the source line, for messages
+    // Other objects this clue names on purpose, as context no player could
+    // take for the answer: written {mentions: Sun | Earth} right after the clue.
+    std::vector<std::string> mentions;
 };
 
 struct ObjectSource {
@@ -25,6 +30,7 @@ struct ObjectSource {
     std::vector<std::string> avoid;
     std::string zany_question;
     std::string zany_answer;
+    std::string alt;  // the picture described for a screen reader
     std::vector<std::string> paragraphs;  // clue marks removed
     std::vector<SourceClue> clues;
 };
@@ -50,13 +56,21 @@ void number_clues(ObjectSource& source, std::vector<Problem>& problems);
 // empty line the loader needs.
 std::string content_file_bytes(const std::vector<ObjectSource>& sources);
 
+// What only the source knows about one clue.
+struct ClueNotes {
+    int line = 0;  // 0 when the clue was read from the generated files
+    std::vector<std::string> mentions;
+};
+
 // One object as the game sees it, with the words its clues must not hold.
 struct ObjectContent {
     int number = 0;
     std::string name;
     std::vector<Clue> clues;
+    std::vector<ClueNotes> notes;  // one per clue when the source is known, else empty
     EssayText essay;
     std::vector<std::string> avoid;
+    std::string alt;
     std::string essay_file;
     std::string content_file;
 };
@@ -67,10 +81,32 @@ struct ObjectContent {
 void check_object(const ObjectContent& object, std::map<std::string, std::string>& seen_clues,
                   std::vector<Problem>& problems);
 
+// The rules that look across objects, because a board of the Everything
+// subject can deal any two objects side by side: a clue must not hold another
+// object's name or one of that object's avoid words, unless the clue's notes
+// mention that object (reviewed as context no player could take for the
+// answer), and two clues of different objects must not share more than half
+// of the shorter one's content words.
+void check_across_objects(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems);
+
+// The content words of a clue, as the likeness rule compares them: lower case,
+// a plural's final s dropped, small words that say nothing and the phrases in
+// `names` (whole words) left out.
+std::set<std::string> content_words(std::string text, const std::vector<std::string>& names = {});
+
+// Each picture's description for a screen reader: at most 80 characters of
+// plain text, never naming its object or an avoid word (the player must find
+// the name by looking). Missing descriptions are problems once any object has
+// one, so the texts can be written in one go.
+constexpr std::size_t max_alt_length = 80;
+void check_alt_texts(const std::vector<ObjectContent>& objects, std::vector<Problem>& problems);
+
 // The same rules over the generated files, read with the game's own loader.
+// `sources` (indexed by object number, empty when the sources are not given)
+// adds the avoid words and the clue notes, and proves the data is generated
+// from those sources.
 void check_loaded_content(const ContentDatabase& db, const std::string& data_dir,
-                          const std::vector<std::vector<std::string>>& avoid_words,
-                          std::vector<Problem>& problems);
+                          const std::vector<ObjectSource>& sources, std::vector<Problem>& problems);
 
 // The object as the generator will write it, for checking before writing.
 ObjectContent object_content_of(const ObjectSource& source);

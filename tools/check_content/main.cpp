@@ -2,7 +2,8 @@
 // and in the subject order, every essay and clue by the game's own functions,
 // every picture and wave file present and readable.
 //   skylore_check_content DATA_DIR [SOURCE_DIR]
-// SOURCE_DIR (the object sources) adds each object's words that give it away.
+// SOURCE_DIR (the object sources) adds each object's words that give it away
+// and the notes on its clues, so the rules across objects apply in full.
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -62,15 +63,17 @@ int main(int argc, char** argv) {
     const std::string data_dir = argv[1];
     std::vector<Problem> problems;
 
-    std::vector<std::vector<std::string>> avoid(objects_in_game + 1);
+    std::vector<ObjectSource> sources(objects_in_game + 1);
     if (argc == 3) {
         for (int n = 1; n <= objects_in_game; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "%02d.txt", n);
             const fs::path path = fs::path(argv[2]) / name;
-            if (!fs::exists(path)) continue;
-            std::vector<Problem> ignored;
-            avoid[std::size_t(n)] = parse_object_source(read_whole_file(path.string()), path.string(), n, ignored).avoid;
+            if (!fs::exists(path)) {
+                problems.push_back({path.string(), 0, "the source is missing"});
+                continue;
+            }
+            sources[std::size_t(n)] = parse_object_source(read_whole_file(path.string()), path.string(), n, problems);
         }
     }
 
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
                 problems.push_back({data_dir + "/" + content_file_name, 0,
                                     "object " + std::to_string(n) + " is " + db.object_name[std::size_t(n)] +
                                         "; the subject order needs " + expected_names[n] + " there"});
-        check_loaded_content(db, data_dir, avoid, problems);
+        check_loaded_content(db, data_dir, sources, problems);
     } catch (const DataFileError& e) {
         problems.push_back({e.file(), 0, e.what()});
     }

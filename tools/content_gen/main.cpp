@@ -1,14 +1,15 @@
 // Builds the game's content files from the object sources:
 //   skylore_content_gen --check-sources content/objects
 //   skylore_content_gen content/objects data
-// The first form only reports problems; the second writes a<N>.txt and
-// solar4z_numb.txt into the data folder when there are none.
+// The first form only reports problems; the second writes a<N>.txt,
+// solar4z_numb.txt and solar4z_alt.txt into the data folder when there are none.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 
+#include "content/alt_texts.h"
 #include "content/content_database.h"
 #include "content/content_source.h"
 #include "content/data_file_error.h"
@@ -56,7 +57,13 @@ int main(int argc, char** argv) {
     }
 
     std::map<std::string, std::string> seen_clues;
-    for (const ObjectSource& s : sources) check_object(object_content_of(s), seen_clues, problems);
+    std::vector<ObjectContent> objects;
+    for (const ObjectSource& s : sources) {
+        objects.push_back(object_content_of(s));
+        check_object(objects.back(), seen_clues, problems);
+    }
+    check_across_objects(objects, problems);
+    check_alt_texts(objects, problems);
 
     for (const Problem& p : problems) std::cout << p.to_string() << "\n";
     if (!problems.empty()) {
@@ -79,6 +86,12 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write " << (data_dir / content_file_name) << "\n";
         return 1;
     }
-    std::cout << "wrote " << sources.size() << " essays and " << content_file_name << "\n";
+    AltTexts alt_texts;
+    for (const ObjectSource& s : sources) alt_texts[std::size_t(s.number)] = s.alt;
+    if (!write_file(data_dir / alt_file_name, alt_file_bytes(alt_texts))) {
+        std::cerr << "cannot write " << (data_dir / alt_file_name) << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << sources.size() << " essays, " << content_file_name << " and " << alt_file_name << "\n";
     return 0;
 }
