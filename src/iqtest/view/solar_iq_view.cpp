@@ -1,4 +1,5 @@
 #include "iqtest/view/solar_iq_view.h"
+#include "shell/view/fit_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +67,16 @@ void set_point_size(QWidget* widget, double points) {
     QFont font = widget->font();
     font.setPointSizeF(points);
     widget->setFont(font);
+}
+
+// A name on one line, shrunk only as far as it must be; a name too long for
+// the card even at the smallest size wraps onto two lines at 6 points.
+void show_name(QLabel* label, const QString& name, double points) {
+    QFont font = fitted_font(font_of("Times New Roman", points), name, label->contentsRect().width());
+    const bool one_line = fits_on_one_line(font, name, label->contentsRect().width());
+    if (!one_line) font = font_of("Times New Roman", 6);
+    label->setWordWrap(!one_line);
+    if (label->font() != font) label->setFont(font);
 }
 
 }  // namespace
@@ -157,9 +168,10 @@ void SolarIqView::sync() {
 
         const Control& title = form_.capsule_title[k];
         QLabel* title_label = capsule_title_[k];
-        set_point_size(title_label, title.font_size);
-        title_label->setText(QString::fromStdString(title.text));
+        const QString name = QString::fromStdString(title.text);
+        title_label->setText(name);
         place(title_label, title);
+        show_name(title_label, name, title.font_size);
         title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
         title_label->setVisible(title.visible);
 
