@@ -49,4 +49,20 @@ ScoreHistory parse_scores(std::string_view bytes);
 // Distinct player names in order of first appearance, compared exactly.
 std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records);
 
+// Whether a record names a level (-1 to 7) and a subject (0 to 5) the game
+// has. The reader keeps other records; whatever picks a screen or a title by
+// a record's level or subject passes them over.
+bool names_a_game_of_skylore(const ScoreRecord& record);
+
+struct ResumePoint {
+    int level = 0;
+    int subject = 0;
+    bool operator==(const ResumePoint&) const = default;
+};
+
+// Where a returning player goes on: the level and subject of the player's
+// last record (name compared exactly) that names a game of Skylore; nothing
+// when there is no such record.
+std::optional<ResumePoint> resume_point(const std::vector<ScoreRecord>& records, std::string_view player_name);
+
 }  // namespace skylore
