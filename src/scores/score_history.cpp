@@ -284,33 +284,33 @@ std::size_t name_hash(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
-    std::vector<std::string> names;
-    // A long history holds few players. An open table of the names seen so
-    // far (pointing into the records, probed in a row) keeps this scan close
-    // to the speed of walking the records.
-    std::vector<const std::string*> seen(256, nullptr);
-    std::size_t mask = seen.size() - 1;
-    auto slot_of = [&](const std::string& name) {
-        std::size_t i = name_hash(name) & mask;
-        while (seen[i] && *seen[i] != name) i = (i + 1) & mask;
-        return i;
-    };
-    for (const ScoreRecord& r : records) {
-        const std::string& name = r.player_name;
-        if (name.empty()) continue;
-        const std::size_t i = slot_of(name);
-        if (seen[i]) continue;
-        seen[i] = &name;
-        names.push_back(name);
-        if (names.size() * 2 > seen.size()) {
-            std::vector<const std::string*> old(seen.size() * 2, nullptr);
-            old.swap(seen);
-            mask = seen.size() - 1;
-            for (const std::string* kept : old)
-                if (kept) seen[slot_of(*kept)] = kept;
-        }
+std::size_t PlayerNumbering::slot_of(const std::string& name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = name_hash(name) & mask;
+    while (slots_[i] >= 0 && *names_[std::size_t(slots_[i])] != name) i = (i + 1) & mask;
+    return i;
+}
+
+int PlayerNumbering::number_of(const std::string& name) {
+    if (name.empty()) return -1;
+    const std::size_t i = slot_of(name);
+    if (slots_[i] >= 0) return slots_[i];
+    const int number = int(names_.size());
+    names_.push_back(&name);
+    slots_[i] = number;
+    if (names_.size() * 2 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, -1);
+        for (std::size_t n = 0; n < names_.size(); ++n) slots_[slot_of(*names_[n])] = int(n);
     }
+    return number;
+}
+
+std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
+    PlayerNumbering numbering;
+    for (const ScoreRecord& r : records) numbering.number_of(r.player_name);
+    std::vector<std::string> names;
+    names.reserve(numbering.names().size());
+    for (const std::string* name : numbering.names()) names.push_back(*name);
     return names;
 }
 

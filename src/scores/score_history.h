@@ -49,6 +49,25 @@ ScoreHistory parse_scores(std::string_view bytes);
 // Distinct player names in order of first appearance, compared exactly.
 std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records);
 
+// Numbers the players of a history as the list of known players orders them:
+// 0 for the first name seen, names compared exactly, a record without a name
+// belonging to no player. It keeps pointers to the names it is given, which
+// must outlive it. A long history holds few players: an open table of the
+// names seen so far, probed in a row, keeps a scan of the records close to
+// the speed of walking them.
+class PlayerNumbering {
+public:
+    // The name's number, a new one for a name not seen before; -1 for "".
+    int number_of(const std::string& name);
+    // Every name numbered so far, by number.
+    const std::vector<const std::string*>& names() const { return names_; }
+
+private:
+    std::size_t slot_of(const std::string& name) const;
+    std::vector<int> slots_ = std::vector<int>(256, -1);
+    std::vector<const std::string*> names_;
+};
+
 // Whether a record names a level (-1 to 7) and a subject (0 to 5) the game
 // has. The reader keeps other records; whatever picks a screen or a title by
 // a record's level or subject passes them over.
