@@ -39,9 +39,15 @@ std::vector<int> then(std::vector<int> scores, int last) {
     return scores;
 }
 
+// The cells in the order of the cases below (not the table's).
 std::vector<std::string> cells(const PlayerRow& row) {
+    const Column order[] = {Column::number,      Column::player,  Column::games,   Column::first_played,
+                            Column::last_played, Column::level,   Column::subject, Column::best_1,
+                            Column::best_2,      Column::best_3,  Column::best_4,  Column::best_5,
+                            Column::best_6,      Column::best_7,  Column::best_iq, Column::recent_average,
+                            Column::rank,        Column::promoted};
     std::vector<std::string> texts;
-    for (int c = 0; c < column_count; ++c) texts.push_back(cell_text(row, Column(c)));
+    for (const Column c : order) texts.push_back(cell_text(row, c));
     return texts;
 }
 
@@ -197,13 +203,13 @@ TEST(ProgressClassTable, CsvKeepsNamesWithCommasQuotesAndLettersOfAnyLanguage) {
     const std::size_t order[] = {2, 0, 1};
     const std::string csv = class_table_csv(table, order);
     const std::string header =
-        "No.,Player,Games,First played,Last played,Level now,Subject now,Best level 1,Best level 2,Best level 3,"
-        "Best level 4,Best level 5,Best level 6,Best level 7,Best IQ test,Recent average,Rank,Promoted\r\n";
+        "No.,Player,Level now,Subject now,Recent average,Rank,Promoted,Games,First played,Last played,Best level 1,"
+        "Best level 2,Best level 3,Best level 4,Best level 5,Best level 6,Best level 7,Best IQ test\r\n";
     EXPECT_EQ(csv, header +
-                       "3,\"The \"\"Ace\"\"\nof Space\",1,2025-03-03,2025-03-03,Level 3,Everything,,,100,,,,,,100,"
-                       "Junior Scientist,\r\n"
-                       "1,\"Smith, John\",1,2025-03-01,2025-03-01,Level 1,Everything,90,,,,,,,,90,Advanced Learner,\r\n"
-                       "2,Zo\xC3\xAB,1,2025-03-02,2025-03-02,Level 2,Everything,,80,,,,,,,80,Learner,\r\n");
+                       "3,\"The \"\"Ace\"\"\nof Space\",Level 3,Everything,100,Junior Scientist,,1,2025-03-03,2025-03-03,,,"
+                       "100,,,,,\r\n"
+                       "1,\"Smith, John\",Level 1,Everything,90,Advanced Learner,,1,2025-03-01,2025-03-01,90,,,,,,,\r\n"
+                       "2,Zo\xC3\xAB,Level 2,Everything,80,Learner,,1,2025-03-02,2025-03-02,,80,,,,,,\r\n");
     EXPECT_EQ(csv_field(""), "");
     EXPECT_EQ(csv_field("a\rb"), "\"a\rb\"");
 }

@@ -142,7 +142,7 @@ std::string column_title(Column c) {
         case Column::level: return "Level now";
         case Column::subject: return "Subject now";
         case Column::best_iq: return "IQ";
-        case Column::recent_average: return "Average";
+        case Column::recent_average: return "Recent average";
         case Column::rank: return "Rank";
         case Column::promoted: return "Promoted";
         default: return "L" + std::to_string(int(c) - int(Column::best_1) + 1);

@@ -44,15 +44,20 @@ struct ClassTable {
 
 ClassTable build_class_table(const ScoreHistory& history);
 
-// The columns of the table, of its CSV export and of its printout.
+// The columns of the table and of its CSV export, in their order: where
+// each player stands comes first, so that a window of ordinary width shows
+// it without scrolling; the details follow.
 enum class Column {
     number,
     player,
+    level,
+    subject,
+    recent_average,
+    rank,
+    promoted,
     games,
     first_played,
     last_played,
-    level,
-    subject,
     best_1,
     best_2,
     best_3,
@@ -61,11 +66,8 @@ enum class Column {
     best_6,
     best_7,
     best_iq,
-    recent_average,
-    rank,
-    promoted,
 };
-constexpr int column_count = int(Column::promoted) + 1;
+constexpr int column_count = int(Column::best_iq) + 1;
 
 std::string column_title(Column column);
 // What the column is, in a sentence (tool tips, screen readers).
