@@ -99,8 +99,8 @@ bool ClassTableProxy::lessThan(const QModelIndex& left, const QModelIndex& right
         if (by_text != 0) return by_text < 0;
         if (a.toString() != b.toString()) return a.toString() < b.toString();
     }
-    // Ties keep the order of first appearance.
-    return left.row() < right.row();
+    // Ties keep the order of first appearance, whichever way the column sorts.
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
 }
 
 std::vector<std::size_t> ClassTableProxy::shown_rows() const {

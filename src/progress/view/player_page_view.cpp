@@ -39,10 +39,13 @@ PlayerPageView::PlayerPageView(QWidget* parent) : QWidget(parent) {
 
     score_tabs_ = new QTabWidget(this);
     levels_view_ = add_chart_view(score_tabs_);
+    levels_view_->setObjectName("levels_chart");
     iq_view_ = add_chart_view(score_tabs_);
+    iq_view_->setObjectName("iq_chart");
     score_tabs_->addTab(levels_view_, "Levels &1 to 7");
     score_tabs_->addTab(iq_view_, "&IQ test");
     weeks_view_ = add_chart_view(this);
+    weeks_view_->setObjectName("weeks_chart");
     // The scores matter most; the weeks need only their bars.
     weeks_view_->setFixedHeight(150);
 

@@ -68,6 +68,7 @@ ProgressWindow::ProgressWindow(QString path) : path_(std::move(path)) {
     pages_ = new QStackedWidget(this);
     build_class_page();
     player_page_ = new PlayerPageView(pages_);
+    player_page_->setObjectName("player_page");
     pages_->addWidget(class_page_);
     pages_->addWidget(player_page_);
     setCentralWidget(pages_);
@@ -86,6 +87,7 @@ void ProgressWindow::build_class_page() {
     class_page_ = new QWidget(pages_);
     auto* find_label = new QLabel("&Name contains:", class_page_);
     filter_ = new QLineEdit(class_page_);
+    filter_->setObjectName("name_filter");
     filter_->setPlaceholderText("part of a player's name");
     filter_->setClearButtonEnabled(true);
     filter_->setAccessibleName("Name contains");
@@ -105,6 +107,7 @@ void ProgressWindow::build_class_page() {
     connect(export_button_, &QPushButton::clicked, this, &ProgressWindow::export_csv);
 
     table_ = new QTableView(class_page_);
+    table_->setObjectName("class_table");
     table_->setModel(proxy_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(int(Column::number), Qt::AscendingOrder);
@@ -124,6 +127,7 @@ void ProgressWindow::build_class_page() {
     filter_->installEventFilter(new FilterKeys(table_, [this] { open_current_player(); }));
 
     message_ = new QLabel(class_page_);
+    message_->setObjectName("message");
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -137,6 +141,7 @@ void ProgressWindow::build_class_page() {
     table_or_message_->addWidget(message_);
 
     status_ = new QLabel(class_page_);
+    status_->setObjectName("status");
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     status_->setAccessibleName("About the file");
