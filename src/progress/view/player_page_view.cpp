@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "progress/view/charts.h"
@@ -55,9 +54,6 @@ PlayerPageView::PlayerPageView(QWidget* parent) : QWidget(parent) {
     print_button_->setToolTip("Print this player's page (Ctrl+P)");
     connect(back_button_, &QPushButton::clicked, this, &PlayerPageView::back_requested);
     connect(print_button_, &QPushButton::clicked, this, &PlayerPageView::print_requested);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &PlayerPageView::back_requested);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_button_);

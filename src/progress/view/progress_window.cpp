@@ -101,7 +101,7 @@ void ProgressWindow::build_class_page() {
     export_button_ = new QPushButton("&Export CSV...", class_page_);
     open_button_->setToolTip("Scores and games of the chosen player (Enter)");
     print_button_->setToolTip("Print the players shown (Ctrl+P)");
-    export_button_->setToolTip("Save the players shown as a spreadsheet file (Ctrl+E)");
+    export_button_->setToolTip("Save the players shown as a spreadsheet file (Ctrl+S)");
     connect(open_button_, &QPushButton::clicked, this, &ProgressWindow::open_current_player);
     connect(print_button_, &QPushButton::clicked, this, &ProgressWindow::print);
     connect(export_button_, &QPushButton::clicked, this, &ProgressWindow::export_csv);
@@ -167,7 +167,8 @@ void ProgressWindow::build_menus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&Open score history...", QKeySequence::Open, this, &ProgressWindow::choose_file);
     file->addAction("&Reload", QKeySequence(Qt::Key_F5), this, &ProgressWindow::reload);
-    export_action_ = file->addAction("&Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_E), this,
+    // Not Ctrl+E: the name box takes it (the end of the line).
+    export_action_ = file->addAction("&Export CSV...", QKeySequence(Qt::CTRL | Qt::Key_S), this,
                                      &ProgressWindow::export_csv);
     print_action_ = file->addAction("&Print", QKeySequence::Print, this, &ProgressWindow::print);
     file->addSeparator();
@@ -180,6 +181,12 @@ void ProgressWindow::build_menus() {
         filter_->selectAll();
     });
     addAction(find);
+    // Wherever the focus is on a player's page (even nowhere, after a
+    // message box), Esc goes back to the class.
+    auto* back = new QAction(this);
+    back->setShortcut(Qt::Key_Escape);
+    connect(back, &QAction::triggered, this, &ProgressWindow::back_to_class);
+    addAction(back);
 }
 
 void ProgressWindow::reload() {
