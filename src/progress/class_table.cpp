@@ -9,23 +9,13 @@ namespace skylore::progress {
 
 namespace {
 
-// The last eleven scores at one level and subject, the most the score
-// summary's averages look at.
-struct LastEleven {
-    std::array<int, 11> ring{};
-    int count = 0;
-    void push(int score) { ring[std::size_t(count % 11)] = score, ++count; }
-    // Copies them oldest first into `out`; returns how many.
-    std::size_t copy_to(std::array<int, 11>& out) const {
-        const int n = count < 11 ? count : 11;
-        for (int i = 0; i < n; ++i) out[std::size_t(i)] = ring[std::size_t((count - n + i) % 11)];
-        return std::size_t(n);
-    }
-};
-
 constexpr int levels = 9;  // -1 to 7
 constexpr int subjects = 6;
 
+std::size_t slot_of(const ScoreRecord& r) { return std::size_t((r.level + 1) * subjects + r.subject); }
+
+// What the first pass keeps of a player: small, so that the tallies of a
+// whole school stay in the cache while a million records stream past.
 struct Tally {
     std::size_t first_record = 0;
     std::size_t last_record = 0;
@@ -34,7 +24,12 @@ struct Tally {
     std::array<int, 7> best{};
     std::array<bool, 7> played{};
     int best_iq = INT_MIN;
-    std::array<LastEleven, levels * subjects> recent{};
+    std::array<int, levels * subjects> games_at{};  // by level and subject
+    // Filled by the second pass: the last scores at the resume's level and
+    // subject, newest first, as many as the summary's averages look at.
+    std::array<int, 11> last_scores{};
+    int last_scores_wanted = 0;
+    int last_scores_found = 0;
 };
 
 constexpr long long lowest = LLONG_MIN;
@@ -68,7 +63,7 @@ ClassTable build_class_table(const ScoreHistory& history) {
         // slot of the tables below, as only such a record is resumed.
         if (!names_a_game_of_skylore(r)) continue;
         t.resume_record = i;
-        t.recent[std::size_t((r.level + 1) * subjects + r.subject)].push(r.score);
+        ++t.games_at[slot_of(r)];
         if (r.level >= 1) {
             const std::size_t l = std::size_t(r.level - 1);
             if (!t.played[l] || r.score > t.best[l]) t.best[l] = r.score;
@@ -78,12 +73,33 @@ ClassTable build_class_table(const ScoreHistory& history) {
         }
     }
 
+    // The summary's averages need only the last eleven scores at the resume's
+    // level and subject: found walking back from the end, which stops as soon
+    // as every player has theirs (for most histories, long before the start).
+    std::size_t wanting = 0;
+    for (Tally& t : tallies) {
+        if (t.resume_record == SIZE_MAX) continue;
+        t.last_scores_wanted = std::min(t.games_at[slot_of(records[t.resume_record])], 11);
+        ++wanting;
+    }
+    for (std::size_t i = records.size(); i-- > 0 && wanting > 0;) {
+        const ScoreRecord& r = records[i];
+        const int player = numbering.number_of(r.player_name);
+        if (player < 0) continue;
+        Tally& t = tallies[std::size_t(player)];
+        if (t.last_scores_found == t.last_scores_wanted || !names_a_game_of_skylore(r) ||
+            slot_of(r) != slot_of(records[t.resume_record]))
+            continue;
+        t.last_scores[std::size_t(t.last_scores_found++)] = r.score;
+        if (t.last_scores_found == t.last_scores_wanted) --wanting;
+    }
+
     table.rows.reserve(tallies.size());
     for (std::size_t p = 0; p < tallies.size(); ++p) {
         const Tally& t = tallies[p];
         PlayerRow& row = table.rows.emplace_back();
         row.number = int(p) + 1;
-        row.name = *numbering.names()[p];
+        row.name = numbering.names()[p];
         row.games = t.games;
         row.first_date = records[t.first_record].game_date;
         row.last_date = records[t.last_record].game_date;
@@ -93,11 +109,11 @@ ClassTable build_class_table(const ScoreHistory& history) {
         if (t.resume_record == SIZE_MAX) continue;
         const ScoreRecord& last = records[t.resume_record];
         row.resume = ResumePoint{last.level, last.subject};
-        const LastEleven& recent = t.recent[std::size_t((last.level + 1) * subjects + last.subject)];
-        std::array<int, 11> scores{};
-        const std::size_t n = recent.copy_to(scores);
-        row.games_at_resume = recent.count;
-        row.averages = recent_averages(std::span<const int>(scores.data(), n));
+        row.games_at_resume = t.games_at[slot_of(last)];
+        std::array<int, 11> scores{};  // oldest first
+        const int n = t.last_scores_found;
+        for (int k = 0; k < n; ++k) scores[std::size_t(k)] = t.last_scores[std::size_t(n - 1 - k)];
+        row.averages = recent_averages(std::span<const int>(scores.data(), std::size_t(n)));
         const RankTable rank_table = rank_table_for_level(last.level);
         row.rank = rank_index_of(row.averages.recent, rank_table);
         row.promotion = promotion_of(row.averages, rank_table);

@@ -261,7 +261,7 @@ namespace {
 // A quick hash of a name from its length and its first and last bytes
 // (whole names up to 16 bytes). Names that share those still land apart in
 // the table below, which compares them in full.
-std::size_t name_hash(std::string_view name) {
+std::uint64_t name_hash(std::string_view name) {
     const std::size_t n = name.size();
     const char* s = name.data();
     std::uint64_t a = 0, b = 0;
@@ -279,28 +279,31 @@ std::size_t name_hash(std::string_view name) {
     }
     std::uint64_t h = (a ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
     h ^= (b + n) * 0xc4ceb9fe1a85ec53ULL;
-    return std::size_t(h ^ (h >> 29));
+    return h ^ (h >> 29);
 }
 
 }  // namespace
 
-std::size_t PlayerNumbering::slot_of(const std::string& name) const {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = name_hash(name) & mask;
-    while (slots_[i] >= 0 && *names_[std::size_t(slots_[i])] != name) i = (i + 1) & mask;
-    return i;
-}
-
-int PlayerNumbering::number_of(const std::string& name) {
+int PlayerNumbering::number_of(std::string_view name) {
     if (name.empty()) return -1;
-    const std::size_t i = slot_of(name);
-    if (slots_[i] >= 0) return slots_[i];
+    const std::uint64_t hash = name_hash(name);
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots_[i].number >= 0; i = (i + 1) & mask)
+        if (slots_[i].hash == hash && names_[std::size_t(slots_[i].number)] == name) return slots_[i].number;
     const int number = int(names_.size());
-    names_.push_back(&name);
-    slots_[i] = number;
+    names_.emplace_back(name);
+    slots_[i] = {hash, number};
     if (names_.size() * 2 > slots_.size()) {
-        slots_.assign(slots_.size() * 2, -1);
-        for (std::size_t n = 0; n < names_.size(); ++n) slots_[slot_of(*names_[n])] = int(n);
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.number < 0) continue;
+            std::size_t j = slot.hash & mask;
+            while (slots_[j].number >= 0) j = (j + 1) & mask;
+            slots_[j] = slot;
+        }
     }
     return number;
 }
@@ -308,10 +311,7 @@ int PlayerNumbering::number_of(const std::string& name) {
 std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
     PlayerNumbering numbering;
     for (const ScoreRecord& r : records) numbering.number_of(r.player_name);
-    std::vector<std::string> names;
-    names.reserve(numbering.names().size());
-    for (const std::string* name : numbering.names()) names.push_back(*name);
-    return names;
+    return numbering.take_names();
 }
 
 bool names_a_game_of_skylore(const ScoreRecord& r) {

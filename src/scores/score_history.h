@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,21 +52,25 @@ std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& reco
 
 // Numbers the players of a history as the list of known players orders them:
 // 0 for the first name seen, names compared exactly, a record without a name
-// belonging to no player. It keeps pointers to the names it is given, which
-// must outlive it. A long history holds few players: an open table of the
-// names seen so far, probed in a row, keeps a scan of the records close to
-// the speed of walking them.
+// belonging to no player. A long history holds few players: an open table of
+// the names seen so far (their hashes beside their numbers, their copies in
+// one small list, all of it staying in the cache while the records stream
+// past) keeps a scan of the records close to the speed of walking them.
 class PlayerNumbering {
 public:
     // The name's number, a new one for a name not seen before; -1 for "".
-    int number_of(const std::string& name);
+    int number_of(std::string_view name);
     // Every name numbered so far, by number.
-    const std::vector<const std::string*>& names() const { return names_; }
+    const std::vector<std::string>& names() const { return names_; }
+    std::vector<std::string> take_names() { return std::move(names_); }
 
 private:
-    std::size_t slot_of(const std::string& name) const;
-    std::vector<int> slots_ = std::vector<int>(256, -1);
-    std::vector<const std::string*> names_;
+    struct Slot {
+        std::uint64_t hash = 0;
+        int number = -1;  // -1: free
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(256);
+    std::vector<std::string> names_;
 };
 
 // Whether a record names a level (-1 to 7) and a subject (0 to 5) the game
