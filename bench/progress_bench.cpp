@@ -89,6 +89,7 @@ public:
             r.score = r.level == -1 ? 5 * int(rng() % 21) : int(rng() % 141) - 10;
             bytes += format_score_line(r);
             if (p == 0) ++busiest_games_;
+            if (p == players / 2) ++typical_games_;
         }
         std::ofstream(path_, std::ios::binary) << bytes;
         size_ = bytes.size();
@@ -97,11 +98,13 @@ public:
     const std::string& path() const { return path_; }
     std::size_t size() const { return size_; }
     int busiest_games() const { return busiest_games_; }
+    int typical_games() const { return typical_games_; }
 
 private:
     std::string path_;
     std::size_t size_ = 0;
     int busiest_games_ = 0;
+    int typical_games_ = 0;
 };
 
 const HistoryFile& history_file() {
@@ -191,7 +194,7 @@ double longest_stall(Start start, Done done) {
 // The window, measured in a timed run of its own after the benchmarks.
 void measure_window(const std::string& path, double read_ms) {
     const int runs = 5;
-    std::vector<double> idle, reading, on_thread, opening, whole;
+    std::vector<double> idle, reading, rereading, on_thread, opening, opening_typical, whole;
     for (int run = 0; run < runs; ++run) {
         // An idle window's own gaps: the floor of what a timer can show here.
         const auto idle_start = std::chrono::steady_clock::now();
@@ -210,6 +213,10 @@ void measure_window(const std::string& path, double read_ms) {
             [&] { return loaded; }));
         whole.push_back(ms_since(load_start));
 
+        // Reading again (F5) in a window already shown: the table replaced.
+        loaded = false;
+        rereading.push_back(longest_stall([&] { window->reload(); }, [&] { return loaded; }));
+
         // The same reading done on the window's thread instead.
         const auto sync_start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(read_class(path).get());
@@ -219,6 +226,9 @@ void measure_window(const std::string& path, double read_ms) {
         opening.push_back(longest_stall(
             [&] { opened = window->open_player_named(QString::fromStdString(player_name(0))); }, [&] { return true; }));
         if (!opened) std::fprintf(stderr, "progress_bench: the busiest player has no page\n");
+        opening_typical.push_back(longest_stall(
+            [&] { opened = window->open_player_named(QString::fromStdString(player_name(players / 2))); },
+            [&] { return true; }));
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -229,12 +239,16 @@ void measure_window(const std::string& path, double read_ms) {
                 median(whole) / read_ms);
     std::printf("  %-58s %9.1f ms %7.2fx\n", "longest stall of the window while it reads (worker thread)",
                 median(reading), median(reading) / read_ms);
+    std::printf("  %-58s %9.1f ms %7.2fx\n", "longest stall while it reads again (F5)", median(rereading),
+                median(rereading) / read_ms);
     std::printf("  %-58s %9.1f ms %7.2fx\n", "the stall if it read on the window's thread instead", median(on_thread),
                 median(on_thread) / read_ms);
     std::printf("  %-58s %9.1f ms %7.2fx\n", "longest stall of an idle window (the timer's floor)", median(idle),
                 median(idle) / read_ms);
     std::printf("  %-58s %9.1f ms %7.2fx\n", "opening the busiest player's page (charts drawn)", median(opening),
                 median(opening) / read_ms);
+    std::printf("  %-58s %9.1f ms %7.2fx\n", "opening a player's page from the middle of the class",
+                median(opening_typical), median(opening_typical) / read_ms);
     std::fflush(stdout);
 }
 
@@ -251,12 +265,18 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         QApplication application(argc, argv);
         const std::string& path = history_file().path();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(read_scores(path).records.data());
-        const double read_ms = ms_since(start);
+        std::vector<double> reads;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(read_scores(path).records.data());
+            reads.push_back(ms_since(start));
+        }
+        std::sort(reads.begin(), reads.end());
+        const double read_ms = reads[reads.size() / 2];
         measure_window(path, read_ms);
     }
 #endif
-    std::printf("busiest player: %d games\n", history_file().busiest_games());
+    std::printf("games of the busiest player: %d; of the player from the middle: %d\n", history_file().busiest_games(),
+                history_file().typical_games());
     return status;
 }

@@ -143,7 +143,9 @@ QChart* make_scores_chart(const PlayerPage& page, int first_level, int last_leve
         QPen pen(level_colour(s.level));
         pen.setWidthF(2);
         line->setPen(pen);
-        line->setPointsVisible(true);
+        // A dot per game while they can be told apart; a long line alone
+        // draws thousands of games in a blink.
+        line->setPointsVisible(s.points.size() <= 400);
         for (const GamePoint& p : s.points) {
             line->append(p.game, p.score);
             if (p.promotion) promotions->append(p.game, p.score);

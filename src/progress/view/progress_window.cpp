@@ -119,6 +119,9 @@ void ProgressWindow::build_class_page() {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setHighlightSections(false);
+    // Column widths from a sample of the rows: a school of players is
+    // measured in a blink, and the rest rarely differ.
+    table_->horizontalHeader()->setResizeContentsPrecision(150);
     table_->setAccessibleName("Class table");
     table_->setAccessibleDescription(
         "One row per player. Click a column heading, or press its number with Ctrl, to sort. Enter opens the "
@@ -197,6 +200,8 @@ void ProgressWindow::reload() {
 }
 
 void ProgressWindow::show_class(std::shared_ptr<const ClassData> data) {
+    // A long history takes a while to free: not on the window's thread.
+    if (data_ && data_.use_count() == 1) (void)QtConcurrent::run([old = std::move(data_)] {});
     data_ = std::move(data);
     const ClassTable& table = data_->table;
     model_->set_table(std::shared_ptr<const ClassTable>(data_, &data_->table));
