@@ -46,3 +46,26 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${skylore_data_subdir}
   PATTERN "*.png"
   PATTERN "*.wav"
   PATTERN "skylore.txt" EXCLUDE)
+
+# Skylore Progress, the class's progress for a teacher or a parent, beside
+# the game: it reads the same per-user score history and never writes it.
+if(TARGET skylore-progress)
+  set(skylore_progress_app_id org.skylore.SkyloreProgress)
+  install(TARGETS skylore-progress RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set(skylore_progress_desktop_file ${CMAKE_CURRENT_BINARY_DIR}/${skylore_progress_app_id}.desktop)
+  file(WRITE ${skylore_progress_desktop_file} "[Desktop Entry]
+Type=Application
+Name=Skylore Progress
+GenericName=Class Progress
+Comment=Every Skylore player's games, scores and ranks, for a teacher or a parent
+Exec=skylore-progress %f
+Icon=${skylore_progress_app_id}
+Terminal=false
+Categories=Education;
+Keywords=astronomy;scores;progress;class;teacher;
+")
+  install(FILES ${skylore_progress_desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/src/progress/view/skylore-progress.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
+    RENAME ${skylore_progress_app_id}.png)
+endif()

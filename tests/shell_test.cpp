@@ -220,6 +220,18 @@ TEST_F(SignIn, AReturningPlayerResumesTheirLastGame) {
     EXPECT_EQ(fakes.navigator.opened, std::vector<ScreenId>{ScreenId::board6});
 }
 
+// The file may hold a later record with a level or subject the game does
+// not have (written by hand or by another program): the player still
+// resumes a game that exists, the last one recorded.
+TEST_F(SignIn, ARecordOfNoKnownLevelOrSubjectIsNotResumed) {
+    dir.write("skylore.txt", dir.read("skylore.txt") + "\"zed\",\"03-16-2000\",12,2,80\r\n" +
+                                 "\"zed\",\"03-17-2000\",2,9,80\r\n");
+    form.on_list_chosen(2);  // "zed"
+    EXPECT_EQ(state.current_level, 5);
+    EXPECT_EQ(state.current_subject, 2);
+    EXPECT_EQ(fakes.navigator.opened, std::vector<ScreenId>{ScreenId::board6});
+}
+
 TEST_F(SignIn, ChoosingWithNothingSelectedDoesNothing) {
     form.on_list_chosen(-1);
     EXPECT_TRUE(fakes.navigator.opened.empty());

@@ -63,11 +63,9 @@ void NameForm::on_list_chosen(int index) {
     if (state_.sound_on) sounds_.play_musica_sound();
     state_.player_name = list_entries[std::size_t(index)];
     state_.player_first_name = first_name_of(state_.player_name);
-    for (const ScoreRecord& r : read_scores(state_.files.score_file).records) {
-        if (r.player_name == state_.player_name) {
-            state_.current_level = r.level;
-            state_.current_subject = r.subject;
-        }
+    if (const auto resume = resume_point(read_scores(state_.files.score_file).records, state_.player_name)) {
+        state_.current_level = resume->level;
+        state_.current_subject = resume->subject;
     }
     move_to_level(state_.current_level, state_, services_.navigator);
 }
