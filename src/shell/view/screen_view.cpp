@@ -1,6 +1,7 @@
 #include "shell/view/screen_view.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -172,5 +173,9 @@ void ScreenView::closeEvent(QCloseEvent* event) {
     }
 }
 
+void ScreenView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && hidden_handler_) hidden_handler_();
+}
 
 }  // namespace skylore
