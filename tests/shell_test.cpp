@@ -67,26 +67,29 @@ TEST_F(Startup, DisplayQuestions) {
     struct Case {
         const char* name;
         int width_twips;
-        int text_width;
+        double dpi;
         std::vector<MessageAnswer> answers;
         std::vector<const char*> asked;
         bool carries_on;
     };
     const Case cases[] = {
-        {"wider screen, Yes", 15000, 66, {MessageAnswer::yes}, {StartupForm::resolution_message}, true},
-        {"wider screen, No", 15000, 66, {MessageAnswer::no}, {StartupForm::resolution_message}, false},
-        {"large fonts, No", 12000, 71, {MessageAnswer::no}, {StartupForm::font_message}, false},
-        {"70 pixels still passes", 12000, 70, {}, {}, true},
-        {"both, Yes twice", 9600, 90, {MessageAnswer::yes, MessageAnswer::yes},
+        {"small fonts", 12000, 96, {}, {}, true},
+        {"wider screen, Yes", 15000, 96, {MessageAnswer::yes}, {StartupForm::resolution_message}, true},
+        {"wider screen, No", 15000, 96, {MessageAnswer::no}, {StartupForm::resolution_message}, false},
+        {"large fonts, No", 12000, 120, {MessageAnswer::no}, {StartupForm::font_message}, false},
+        {"100 dpi still passes", 12000, 100, {}, {}, true},
+        {"just above 100 dpi asks", 12000, 100.5, {MessageAnswer::yes}, {StartupForm::font_message}, true},
+        {"101 dpi asks", 12000, 101, {MessageAnswer::yes}, {StartupForm::font_message}, true},
+        {"both, Yes twice", 9600, 144, {MessageAnswer::yes, MessageAnswer::yes},
          {StartupForm::resolution_message, StartupForm::font_message}, true},
-        {"both, No at the first", 9600, 90, {MessageAnswer::no},
+        {"both, No at the first", 9600, 144, {MessageAnswer::no},
          {StartupForm::resolution_message}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeServices f;
         f.display.width_twips = c.width_twips;
-        f.display.text_width = c.text_width;
+        f.display.dpi = c.dpi;
         f.messages.answers.assign(c.answers.begin(), c.answers.end());
         AppState s;
         s.files = state.files;

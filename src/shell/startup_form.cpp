@@ -1,5 +1,7 @@
 #include "shell/startup_form.h"
 
+#include <cmath>
+
 #include "scores/score_history.h"
 
 namespace skylore {
@@ -29,6 +31,13 @@ const char* const StartupForm::font_message =
     "Click on yes if you'd like to continue the game anyway\n"
     "Click on no if you'd like to exit the game and adjust your screen settings";
 
+int StartupForm::font_test_width(double logical_dpi) {
+    // Larger fonts grow the text with the dpi. The width is not measured in a
+    // font: the typefaces a machine happens to have installed say nothing
+    // about its display settings.
+    return int(std::ceil(font_test_small_fonts_width * logical_dpi / 96.0 - 1e-9));
+}
+
 bool StartupForm::display_question(const char* text) {
     Message m;
     m.text = text;
@@ -44,7 +53,7 @@ bool StartupForm::display_question(const char* text) {
 
 void StartupForm::load() {
     if (services_.display.screen_width_twips() != 12000 && !display_question(resolution_message)) return;
-    if (services_.display.text_width_pixels(font_test_text) > 70 && !display_question(font_message)) return;
+    if (font_test_width(services_.display.logical_dpi()) > 70 && !display_question(font_message)) return;
 
     set_fixed_tables(content_);
     load_content(content_, state_.files.data(content_file_name),

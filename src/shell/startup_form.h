@@ -28,6 +28,11 @@ public:
     static const char* const resolution_message;
     static const char* const font_message;
     static constexpr const char* font_test_text = "test font length";
+    // Its width in pixels in the default dialog font at small fonts (96 dpi).
+    static constexpr int font_test_small_fonts_width = 67;
+    // The width it takes on a desktop of this logical dpi, a whole number of
+    // pixels as a label sized to its text takes.
+    static int font_test_width(double logical_dpi);
 
 private:
     bool display_question(const char* text);
