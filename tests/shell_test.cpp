@@ -197,6 +197,33 @@ TEST_F(SignIn, RefusedNames) {
     }
 }
 
+TEST_F(SignIn, KnownNamesAreRefusedInAnyCaseOfAnyAlphabet) {
+    state.known_players = {"Émile Zola", "Οδυσσεύς", "Ёлка Иванова", "Łucja"};
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"émile zola", true}, {"ÉMILE ZOLA", true},     {"ΟΔΥΣΣΕΎΣ", true}, {"ёлка иванова", true},
+        {"ŁUCJA", true},      {"Emile Zola", false},    {"Émile Zola ", false}, {"Lucja", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fakes.messages.shown.clear();
+        fakes.navigator.opened.clear();
+        state.player_name.clear();
+        type(c.typed);
+        if (c.refused) {
+            ASSERT_EQ(fakes.messages.shown.size(), 1u);
+            EXPECT_EQ(fakes.messages.shown[0].text, NameForm::name_taken_message);
+            EXPECT_TRUE(state.player_name.empty());
+        } else {
+            EXPECT_TRUE(fakes.messages.shown.empty());
+            EXPECT_EQ(state.player_name, c.typed);
+        }
+    }
+}
+
 TEST_F(SignIn, ANewPlayerGoesToTheWelcomeScreen) {
     type("Al ");  // differs from a known name by a trailing blank
     EXPECT_TRUE(fakes.messages.shown.empty());
