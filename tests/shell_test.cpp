@@ -171,7 +171,7 @@ TEST_F(SignIn, TheListIsAlphabeticalAndOkStartsDisabled) {
 
 TEST_F(SignIn, RefusedNames) {
     struct Case {
-        const char* name;
+        std::string name;
         const char* message;
         const char* title;
     };
@@ -182,6 +182,9 @@ TEST_F(SignIn, RefusedNames) {
         {"Zed", NameForm::name_taken_message, "Name Error"},
         {"The \"Ace\"", NameForm::name_unfit_message, "Name Error"},
         {"Line\nbreak", NameForm::name_unfit_message, "Name Error"},
+        {std::string(61, 'x'), NameForm::name_too_long_message, "Name Error"},
+        {"Ada " + std::string(57, 'y'), NameForm::name_too_long_message, "Name Error"},
+        {std::string(200, 'z'), NameForm::name_too_long_message, "Name Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,6 +224,23 @@ TEST_F(SignIn, KnownNamesAreRefusedInAnyCaseOfAnyAlphabet) {
             EXPECT_TRUE(fakes.messages.shown.empty());
             EXPECT_EQ(state.player_name, c.typed);
         }
+    }
+}
+
+TEST_F(SignIn, ANameOfSixtyCharactersIsTakenWhole) {
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    std::string accented;
+    for (int i = 0; i < 60; ++i) accented += "é";  // 120 bytes
+    const Case cases[] = {{"letters", std::string(60, 'w')}, {"accented letters", accented}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages.shown.clear();
+        type(c.name);
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(state.player_name, c.name);
     }
 }
 

@@ -43,6 +43,8 @@ void NameForm::on_ok() {
         if (fold_case(known) == typed) return refuse(name_taken_message, "Name Error");
     // The score file keeps names between double quotes, one record a line.
     if (!name_fits_score_file(typed_name)) return refuse(name_unfit_message, "Name Error");
+    // Refused rather than cut: the player sees the name the game will keep.
+    if (character_count(typed_name) > longest_name) return refuse(name_too_long_message, "Name Error");
 
     if (state_.sound_on) sounds_.play_musica_sound();
     state_.player_name = typed_name;
