@@ -136,6 +136,8 @@ TEST(ContentDatabase, LimitsEndTheLoadWithAMessageNamingTheFile) {
         {content_with(38, too_many_clues), "more than 30 clue lines"},
         {content_with(38, "Short$\r\n0101ok.\r\nabc\r\n0000q?\r\n0000a.\r\n"), "shorter than 4"},
         {content_with(38, "Lonely$\r\n0000only one line\r\n"), "fewer than 2 clue lines"},
+        {content_with(38, "Comet$\r\n0101A Latin-1 caf\xE9.\r\n0102Two.\r\n0000q?\r\n0000a.\r\n\r\n"),
+         "line 2 is not UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -146,6 +148,20 @@ TEST(ContentDatabase, LimitsEndTheLoadWithAMessageNamingTheFile) {
             EXPECT_EQ(e.file(), "solar4z_numb.txt");
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(ContentDatabase, ReadsUtf8WithOrWithoutAByteOrderMark) {
+    const std::string comete =
+        "Comet$\r\n0101Une boule de glace; de poussière et de roche.\r\n0102Ο κομήτης.\r\n0000Où va-t-elle?\r\n"
+        "0000Très loin.\r\n\r\n";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
+        const ContentDatabase db = load(content_with(38, mark + comete));
+        EXPECT_EQ(db.object_name[1], "COMET");
+        EXPECT_EQ(db.clue_text(1, 1), "Une boule de glace, de poussière et de roche.");
+        EXPECT_EQ(db.clue_text(2, 1), "Ο κομήτης.");
+        EXPECT_EQ(db.zany_question[1], "Où va-t-elle?");
     }
 }
 

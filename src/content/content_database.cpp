@@ -47,6 +47,7 @@ std::string object_label(const ContentDatabase& db, int n) {
 
 void parse_content(ContentDatabase& db, std::string_view bytes, const std::string& file_name,
                    const std::function<void()>& done_reading) {
+    bytes = utf8_text(bytes, file_name);
     if (bytes.empty()) throw DataFileError(file_name, "the file is empty");
 
     FieldReader reader(bytes);

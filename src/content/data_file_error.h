@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace skylore {
 
@@ -18,5 +19,10 @@ private:
 
 // Reads a whole file as bytes; throws DataFileError when it cannot be opened.
 std::string read_whole_file(const std::string& path);
+
+// The text of a data file, which must be UTF-8: without the byte-order mark
+// an editor may have put in front. Throws DataFileError naming the file and
+// the first line that is not UTF-8.
+std::string_view utf8_text(std::string_view bytes, const std::string& file);
 
 }  // namespace skylore

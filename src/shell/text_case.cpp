@@ -1,5 +1,7 @@
 #include "shell/text_case.h"
 
+#include "content/text_encoding.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -90,56 +92,6 @@ constexpr FoldRun fold_runs[] = {
     {0x1E900, 0x1E921, 34, 1},
 };
 
-struct Decoded {
-    char32_t code;
-    std::size_t length;  // bytes taken; 0 when the byte at the start is not UTF-8
-};
-
-// One UTF-8 character at the front of `s` (not empty), checked strictly:
-// no overlong forms, no surrogates, nothing above U+10FFFF.
-Decoded decode(std::string_view s) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length;
-    char32_t code;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (s.size() < length) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return {0, 0};
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
-    return {code, length};
-}
-
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 }  // namespace
 
 char32_t fold_case(char32_t c) {
@@ -158,13 +110,13 @@ std::string fold_case(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Decoded d = decode(utf8);
+        const Utf8Char d = decode_utf8(utf8);
         if (d.length == 0) {
             out += utf8.front();
             utf8.remove_prefix(1);
             continue;
         }
-        encode(fold_case(d.code), out);
+        append_utf8(fold_case(d.code), out);
         utf8.remove_prefix(d.length);
     }
     return out;
@@ -172,14 +124,6 @@ std::string fold_case(std::string_view utf8) {
 
 bool same_ignoring_case(std::string_view a, std::string_view b) { return fold_case(a) == fold_case(b); }
 
-std::size_t character_count(std::string_view utf8) {
-    std::size_t count = 0;
-    while (!utf8.empty()) {
-        const std::size_t length = decode(utf8).length;
-        utf8.remove_prefix(length == 0 ? 1 : length);
-        ++count;
-    }
-    return count;
-}
+std::size_t character_count(std::string_view utf8) { return utf8_length(utf8); }
 
 }  // namespace skylore
