@@ -8,6 +8,13 @@
 
 namespace skylore {
 
+// Makes sure the score history file exists, without opening it for writing:
+// the start-up only reads it, and a file the player may not write still
+// lists the players. A missing file is made empty. Throws ScoreFileError
+// when the file is no regular file (a named pipe would hold the start-up
+// for ever), cannot be read, or cannot be made.
+void prepare_score_file(const std::string& path);
+
 // The splash: checks the display, loads the content and the known players,
 // then hands over to the sign-in screen on its third one-second tick.
 class StartupForm : public Screen {
