@@ -19,7 +19,7 @@ namespace skylore {
 // Pixels from twips at the screens' 15 twips a pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-// Reads a picture once and keeps it for the run; a missing or unreadable
+// Reads a picture once and keeps it for the run; a missing, damaged or cut
 // picture throws DataFileError naming the file.
 const QPixmap& picture(const FileLocations& files, const std::string& name);
 
