@@ -75,7 +75,7 @@ class FixedDisplay : public skylore::Display {
 public:
     int screen_width_twips() override { return 1024 * 15; }
     int screen_height_twips() override { return 768 * 15; }
-    int text_width_pixels(const std::string& text) override { return int(text.size()) * 6; }
+    double logical_dpi() override { return 96; }
 };
 
 // Counts the paint events, to show that the timed spans include the redraw.

@@ -69,3 +69,22 @@ Keywords=astronomy;scores;progress;class;teacher;
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
     RENAME ${skylore_progress_app_id}.png)
 endif()
+
+# The typefaces the screens are laid out for are not part of the install: the
+# game draws them in fonts that Debian packages (see README.md). Say so when
+# they are missing, since the game still starts without them.
+install(CODE [[
+  find_program(skylore_fc_list fc-list)
+  if(skylore_fc_list)
+    foreach(pair "Liberation Sans|fonts-liberation2" "Liberation Serif|fonts-liberation2" "Comic Neue|fonts-comic-neue")
+      string(REPLACE "|" ";" pair "${pair}")
+      list(GET pair 0 family)
+      list(GET pair 1 package)
+      execute_process(COMMAND ${skylore_fc_list} "${family}" family OUTPUT_VARIABLE found ERROR_QUIET)
+      if(found STREQUAL "")
+        message(WARNING "The font \"${family}\" is not installed, so Skylore's texts may not fit their places: "
+                        "install the Debian package ${package}.")
+      endif()
+    endforeach()
+  endif()
+]])

@@ -75,9 +75,26 @@ void ensure_score_file(const std::string& path) {
     ::close(fd);
 }
 
+namespace {
+
+// A score that cannot be saved is told with its cause and what to do about it.
+constexpr const char* not_saved = "this game's score cannot be saved";
+
+// Only a regular file keeps the records (a named pipe or a device would take
+// them and keep nothing).
+void refuse_unless_regular(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISREG(info.st_mode)) return;
+    ::close(fd);
+    throw not_a_regular_score_file(path, info.st_mode);
+}
+
+}  // namespace
+
 void append_score(const std::string& path, const ScoreRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) throw DataFileError(path, "the score cannot be saved: " + describe_errno());
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) throw score_file_error(path, not_saved, errno);
+    refuse_unless_regular(fd, path);
     std::string line = format_score_line(record);
     // A crash in the middle of an earlier append may have left a line without
     // its end; finish it so that this record starts on a line of its own.
@@ -92,17 +109,16 @@ void append_score(const std::string& path, const ScoreRecord& record) {
         const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            const std::string why = describe_errno();
+            const int why = errno;
             ::close(fd);
-            throw DataFileError(path, "the score cannot be saved: " + why);
+            throw score_file_error(path, not_saved, why);
         }
         data += written;
         left -= std::size_t(written);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const std::string why = synced ? "" : describe_errno();
-    if (::close(fd) != 0 || !synced)
-        throw DataFileError(path, "the score may not have been saved: " + why);
+    int why = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && why == 0) why = errno;
+    if (why != 0) throw score_file_error(path, "this game's score may not have been saved", why);
 }
 
 namespace {

@@ -35,6 +35,9 @@ TEST(EssayBox, OffsetsCountingLineEndsApartLandOnTheirCharacters) {
     EXPECT_EQ(document_position("ab\r\n\r\ncd", 6), 4);  // "c": two CR LF pairs count once each
     EXPECT_EQ(document_position("ab\r\n\r\ncd", 3), 3);  // between CR and LF
     EXPECT_EQ(document_position("ab", 10), 2);           // past the end stops at the end
+    // UTF-8 letters count once; one beyond U+FFFF twice, as UTF-16 does.
+    EXPECT_EQ(document_position("\xC3\xA9\r\n\xF0\x9F\x8C\x9Fx", 8), 4);  // "x" after é, a line break and a star
+    EXPECT_EQ(document_position("\xC3\xA9z", 1), 1);                           // inside é: just after its start
 }
 
 TEST(EssayBox, SetsTheCluesInBoldAndPlacesTheCaret) {
@@ -52,6 +55,22 @@ TEST(EssayBox, SetsTheCluesInBoldAndPlacesTheCaret) {
     show_essay(box, essay.display_text, {}, 0);  // a new text clears the bold
     EXPECT_EQ(bold_text(box), "");
     EXPECT_EQ(box.textCursor().position(), 0);
+}
+
+TEST(EssayBox, ANonAsciiEssayShowsItsLettersAndItsClueInBold) {
+    ensure_application();
+    const std::string p1 = "Émile a vu la comète de Halley en 1910. Elle était très brillante.";
+    const std::string p2 =
+        "Über den Wolken scheint die Sonne immer. Das Licht der Sterne 🌟 kommt von sehr weit her. Ende gut, alles gut.";
+    const EssayText essay = parse_essay(p1 + "\r\n\r\n" + p2 + "\r\n");
+    const ClueRange clue = clue_range(essay, 2, 2);
+    QTextEdit box;
+    show_essay(box, essay.display_text, {clue, clue_range(essay, 1, 1)}, clue.paragraph_start);
+    EXPECT_EQ(box.toPlainText().toStdString(), p1 + "\n\n" + p2);
+    EXPECT_EQ(bold_text(box).toStdString(),
+              "Émile a vu la comète de Halley en 1910. Das Licht der Sterne 🌟 kommt von sehr weit her.");
+    // The caret stands at the first letter of the second paragraph.
+    EXPECT_EQ(box.textCursor().position(), QString::fromStdString(p1).size() + 2);
 }
 
 }  // namespace

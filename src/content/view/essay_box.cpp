@@ -12,14 +12,19 @@ namespace skylore {
 int document_position(const std::string& display_text, int offset) {
     int position = 0;
     const int end = std::min<int>(offset, int(display_text.size()));
-    for (int i = 0; i < end; ++i)
-        if (!(display_text[std::size_t(i)] == '\n' && i > 0 && display_text[std::size_t(i - 1)] == '\r')) ++position;
+    for (int i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(display_text[std::size_t(i)]);
+        if (byte == '\n' && i > 0 && display_text[std::size_t(i - 1)] == '\r') continue;  // one line break
+        if ((byte & 0xC0) == 0x80) continue;  // the rest of a UTF-8 letter
+        // A letter beyond the first 65536 takes two UTF-16 units in the document.
+        position += (byte & 0xF8) == 0xF0 ? 2 : 1;
+    }
     return position;
 }
 
 void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
                 int caret_offset, int right_margin) {
-    QString text = QString::fromLatin1(display_text.data(), qsizetype(display_text.size()));
+    QString text = QString::fromUtf8(display_text.data(), qsizetype(display_text.size()));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     box.setPlainText(text);

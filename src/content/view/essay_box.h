@@ -8,8 +8,8 @@
 namespace skylore {
 
 // The position in a QTextDocument of an offset into `display_text`, where the
-// offset counts CR and LF apart and the document keeps a line break as one
-// character.
+// offset counts the bytes of the UTF-8 text, CR and LF apart, and the
+// document counts UTF-16 units and keeps a line break as one.
 int document_position(const std::string& display_text, int offset);
 
 // Shows an essay in a rich-text box: the whole text, each range in bold, the

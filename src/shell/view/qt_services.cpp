@@ -75,16 +75,11 @@ int QtDisplay::screen_height_twips() {
     return screen() ? int(std::lround(screen()->geometry().height() * twips_per_pixel())) : 9000;
 }
 
-int QtDisplay::text_width_pixels(const std::string& text) {
-    // The label's default font draws 10-pixel glyphs on an ordinary 96 dpi
-    // desktop; a desktop set to larger fonts (a higher logical dpi, or a
-    // scale factor) draws them bigger, and the same text grows with it.
-    QFont font("MS Sans Serif");
-    font.setPixelSize(10);
-    const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+double QtDisplay::logical_dpi() {
+    // Qt's logical dpi leaves out the device pixel ratio: a 200% display
+    // draws everything twice as large in device pixels and still reads 96.
     const double dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    const double ratio = screen() ? screen()->devicePixelRatio() : 1.0;
-    return int(std::lround(width * dpi / 96.0 * ratio));
+    return dpi > 0 ? dpi : 96.0;
 }
 
 void QtPrinter::print_line(const std::string& text) { lines_.push_back(text); }

@@ -29,7 +29,7 @@ class QtDisplay : public Display {
 public:
     int screen_width_twips() override;
     int screen_height_twips() override;
-    int text_width_pixels(const std::string& text) override;
+    double logical_dpi() override;
 };
 
 // Prints to the default printer without a dialog; with no printer set up,

@@ -1,10 +1,16 @@
 #include "shell/view/screen_host.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace skylore {
 
-void ScreenHost::add(ScreenId id, Screen& logic, ScreenView& view) { screens_[id] = {&logic, &view, {}, {}}; }
+ScreenHost::ScreenHost() : context_(std::make_unique<QObject>()) {}
+
+void ScreenHost::add(ScreenId id, Screen& logic, ScreenView& view) {
+    screens_[id] = {&logic, &view, {}, {}};
+    watch(view);
+}
 
 void ScreenHost::add(ScreenId id, Screen& logic, std::function<std::unique_ptr<ScreenView>()> make_view) {
     screens_[id] = {&logic, nullptr, std::move(make_view), {}};
@@ -14,13 +20,31 @@ ScreenView& ScreenHost::view_of(Entry& entry) {
     if (!entry.view) {
         entry.owned = entry.make_view();
         entry.view = entry.owned.get();
+        watch(*entry.view);
     }
     return *entry.view;
+}
+
+void ScreenHost::watch(ScreenView& view) {
+    view.set_hidden_handler([this] { end_if_no_window_left(); });
 }
 
 ScreenView* ScreenHost::view(ScreenId id) const {
     const auto it = screens_.find(id);
     return it == screens_.end() ? nullptr : it->second.view;
+}
+
+bool ScreenHost::any_window_showing() const {
+    for (const auto& [id, entry] : screens_)
+        if (entry.view && entry.view->isVisible()) return true;
+    return QApplication::activeModalWidget() != nullptr;
+}
+
+void ScreenHost::end_if_no_window_left() {
+    if (quitting_) return;
+    QTimer::singleShot(0, context_.get(), [this] {
+        if (!quitting_ && !any_window_showing()) quit();
+    });
 }
 
 bool ScreenHost::close_current() {
@@ -52,6 +76,7 @@ void ScreenHost::open(ScreenId id) {
 }
 
 void ScreenHost::quit() {
+    quitting_ = true;
     has_current_ = false;
     for (auto& [id, entry] : screens_)
         if (entry.view) entry.view->close_silently();

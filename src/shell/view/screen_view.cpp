@@ -1,6 +1,9 @@
 #include "shell/view/screen_view.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,18 +13,36 @@
 
 #include "content/data_file_error.h"
 #include "shell/menu_bar.h"
+#include "shell/picture_file.h"
 
 namespace skylore {
+
+namespace {
+
+// The whole picture or an error: Qt's bitmap reader shows a file cut short
+// with its missing rows black and says nothing.
+QPixmap read_picture(const std::string& path) {
+    const std::string bytes = read_whole_file(path);
+    if (const std::string damage = picture_damage(bytes); !damage.empty()) throw DataFileError(path, damage);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize announced = reader.size();
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw DataFileError(path, "the picture cannot be read: " + reader.errorString().toLower().toStdString());
+    if (announced.isValid() && image.size() != announced)
+        throw DataFileError(path, "the picture is cut short: only part of it could be read");
+    return QPixmap::fromImage(image);
+}
+
+}  // namespace
 
 const QPixmap& picture(const FileLocations& files, const std::string& name) {
     static std::map<std::string, QPixmap> cache;
     const std::string path = files.data(name);
     auto it = cache.find(path);
-    if (it == cache.end()) {
-        QPixmap pixmap(QString::fromStdString(path));
-        if (pixmap.isNull()) throw DataFileError(path, "the picture is missing or cannot be read");
-        it = cache.emplace(path, std::move(pixmap)).first;
-    }
+    if (it == cache.end()) it = cache.emplace(path, read_picture(path)).first;
     return it->second;
 }
 
@@ -178,5 +199,9 @@ void ScreenView::closeEvent(QCloseEvent* event) {
     }
 }
 
+void ScreenView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (!event->spontaneous() && hidden_handler_) hidden_handler_();
+}
 
 }  // namespace skylore

@@ -19,7 +19,7 @@ namespace skylore {
 // Pixels from twips at the screens' 15 twips a pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-// Reads a picture once and keeps it for the run; a missing or unreadable
+// Reads a picture once and keeps it for the run; a missing, damaged or cut
 // picture throws DataFileError naming the file.
 const QPixmap& picture(const FileLocations& files, const std::string& name);
 
@@ -73,9 +73,13 @@ public:
     void set_background(const std::string& picture_name);
     // Places the window as every screen opens: centred, lifted 200 twips.
     void center_on_screen();
+    // Runs whenever the program or the player hides the window (not when the
+    // window system merely minimises it).
+    void set_hidden_handler(std::function<void()> handler) { hidden_handler_ = std::move(handler); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // Sets the menu's check marks from its logic (call after every change).
     void sync_menu();
 
@@ -88,6 +92,7 @@ private:
     void build_menu();
 
     MenuBar* menu_;
+    std::function<void()> hidden_handler_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<QAction*> level_actions_;
     std::vector<QAction*> subject_actions_;
