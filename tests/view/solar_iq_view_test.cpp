@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <set>
 
-#include "board_harness.h"
-#include "iqtest/solar_iq.h"
+#include "iq_harness.h"
 #include "iqtest/view/solar_iq_view.h"
 
 using namespace skylore;
@@ -29,15 +28,9 @@ bool shows_whole(QLabel* label) {
 
 TEST(SolarIqView, EveryNameShowsWholeOnItsCard) {
     ensure_application();
-    TempDir dir;
-    FakeServices fakes;
-    AppState state;
-    state.files.data_dir = shipped_data();
-    state.files.score_file = dir.file("skylore.txt");
-    state.player_name = "Ada Lovelace";
-    state.current_level = -1;
-    SoundEffects sounds{fakes.sound, fakes.clock, fakes.random, state.files};
-    SolarIq iq{state, shipped_content(), fakes.services, sounds};
+    IqHarness h;
+    SolarIq& iq = h.iq;
+    AppState& state = h.state;
     SolarIqView view(iq, state.files);
     std::set<std::string> names;
     for (int subject = 1; subject <= 5; ++subject) {
