@@ -116,3 +116,37 @@ for name in signed-in level-1 six-card; do
   [ "$name" = level-1 ] && line+=" (goal 1.45x or less: $(verdict "$(ratio "${peak[$name]}" "${peak[plain]}")" 1.45))"
   echo "$line"
 done
+
+# How late the sounds start: from the game's request (the click's handler)
+# to the sound's first bytes going to the audio server, read from the
+# game's report (SKYLORE_TEST_REPORT) while a private PulseAudio server with
+# a null sink plays them. The first sound of a run (sign-in's OK) comes
+# after the sound module was loaded while the splash showed.
+if ! command -v pulseaudio >/dev/null; then
+  echo "sound start: skipped (pulseaudio, the server, is not installed)"
+  exit 0
+fi
+mkdir -m 700 "$work/pulse"
+XDG_RUNTIME_DIR=$work/pulse HOME=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+  --load=module-null-sink --load="module-native-protocol-unix socket=$work/pulse/native auth-anonymous=1" \
+  >"$work/pulse.log" 2>&1 & pulse_pid=$!
+trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; kill "$pulse_pid" 2>/dev/null; rm -rf -- "$work"' EXIT
+for _ in $(seq 50); do [ -S "$work/pulse/native" ] && break; sleep 0.1; done
+for ((i = 0; i < memory_runs; ++i)); do
+  for play in signed-in six-card; do
+    PULSE_SERVER=unix:$work/pulse/native SKYLORE_GAME_LOG="$work/game.log" SKYLORE_PEAK_FILE="$work/peak" \
+      SKYLORE_BENCH_PLAY=$play bash bench/memory_games.sh "$game" "$work/data" >/dev/null 2>&1 || continue
+    # Pairs each request with the next start: a request cut off by a newer
+    # one before it started has no start of its own.
+    awk '/^skylore-test: sound request/ {if (req) skipped++; req = $4}
+         /^skylore-test: sound start/ {if (req) {n++; printf "%s %.3f\n", (n == 1 ? "first" : "later"), ($4 - req) / 1e6; req = 0}}' \
+      "$work/game.log" >>"$work/sound"
+  done
+done
+if [ -s "$work/sound" ]; then
+  first=$(awk '$1 == "first" {print $2}' "$work/sound" | median)
+  later=$(awk '$1 == "later" {print $2}' "$work/sound" | median)
+  echo "sound start after its request: the first of a run $first ms (median of $(grep -c first "$work/sound")), the others $later ms (median of $(grep -c later "$work/sound"))"
+else
+  echo "sound start: no sound was reported" >&2
+fi

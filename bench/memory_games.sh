@@ -6,6 +6,8 @@
 # six-card:  a returning player goes straight to level 4 of subject 4 (one
 #            round of the six-card board), plays it and opens the summary.
 # The whole level-1 game is tests/e2e/new_player_game.sh.
+# With SKYLORE_GAME_LOG set, the game's messages (its sound requests and
+# starts among them) are copied there at the end.
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 play=${SKYLORE_BENCH_PLAY:?set SKYLORE_BENCH_PLAY to signed-in or six-card}
 
@@ -56,3 +58,4 @@ six-card)
     ;;
 *) fail "no play named $play" ;;
 esac
+if [ -n "${SKYLORE_GAME_LOG:-}" ]; then cp "$WORK/game.err" "$SKYLORE_GAME_LOG"; fi
