@@ -44,11 +44,20 @@ void ScreenHost::open(ScreenId id) {
     // A load step may already have moved on (a display question answered No).
     if (!beside && (!has_current_ || current_ != id)) return;
     ScreenView& view = view_of(it->second);
+    // Every other window that is hidden gives back its native window and
+    // drawing buffer before this one shows: a run holds only the windows on
+    // screen. A screen closed and opened again (the boards' rounds) keeps
+    // its own.
+    for (auto& [other, entry] : screens_)
+        if (other != id && entry.view) entry.view->release_window();
     view.opened();
     view.center_on_screen();
     view.show();
     view.raise();
     view.activateWindow();
+    // The pictures of what was shown before (the last round's cards, the
+    // last screen's background) go unless this screen shows them too.
+    forget_unshown_pictures();
 }
 
 void ScreenHost::quit() {

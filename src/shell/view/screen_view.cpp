@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -13,16 +14,32 @@
 
 namespace skylore {
 
-const QPixmap& picture(const FileLocations& files, const std::string& name) {
+namespace {
+
+// The only cache of the pictures: read through QImageReader, since a QPixmap
+// read from a file would also be kept in Qt's own QPixmapCache.
+std::map<std::string, QPixmap>& picture_cache() {
     static std::map<std::string, QPixmap> cache;
+    return cache;
+}
+
+}  // namespace
+
+const QPixmap& picture(const FileLocations& files, const std::string& name) {
+    auto& cache = picture_cache();
     const std::string path = files.data(name);
     auto it = cache.find(path);
     if (it == cache.end()) {
-        QPixmap pixmap(QString::fromStdString(path));
+        QPixmap pixmap = QPixmap::fromImage(QImageReader(QString::fromStdString(path)).read());
         if (pixmap.isNull()) throw DataFileError(path, "the picture is missing or cannot be read");
         it = cache.emplace(path, std::move(pixmap)).first;
     }
     return it->second;
+}
+
+void forget_unshown_pictures() {
+    // A picture that nothing but the cache holds is shown nowhere.
+    std::erase_if(picture_cache(), [](const auto& entry) { return entry.second.isDetached(); });
 }
 
 const QCursor& hand_cursor(const FileLocations& files) {
@@ -102,6 +119,13 @@ void ScreenView::close_silently() {
     closing_silently_ = true;
     hide();
     closing_silently_ = false;
+}
+
+void ScreenView::release_window() {
+    if (isVisible()) return;
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+    // Every screen sets its background again as it opens.
+    area_->set_picture(QPixmap());
 }
 
 void ScreenView::set_background(const std::string& picture_name) {
