@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -207,9 +209,17 @@ double thread_cpu_ms() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// Where an event's processor time goes: the logic's handler, the view's
+// sync(), and the Qt events after it (layout, paint).
+struct Parts {
+    double handler = 0, sync = 0, redraw = 0;
+    int count = 0;
+};
+
 struct Latencies {
     std::vector<double> ms, cpu_ms;
     std::map<std::string, std::vector<double>> ms_by_kind, cpu_by_kind;
+    std::map<std::string, Parts> parts_by_kind;
     long events = 0;
     long paints = 0;
     int rounds = 0;
@@ -243,11 +253,19 @@ void timed_as(Latencies& out, const std::function<std::string()>& kind_after, Sc
     const double cpu_start = thread_cpu_ms();
     const auto start = Steady::now();
     event();
+    const double cpu_handled = thread_cpu_ms();
     if (view && view->isVisible()) view->sync();
+    const double cpu_synced = thread_cpu_ms();
     QCoreApplication::processEvents();
     const auto stop = Steady::now();
-    const double cpu = thread_cpu_ms() - cpu_start;
-    out.add(kind_after(), std::chrono::duration<double, std::milli>(stop - start).count(), cpu);
+    const double cpu_end = thread_cpu_ms();
+    const std::string kind = kind_after();
+    out.add(kind, std::chrono::duration<double, std::milli>(stop - start).count(), cpu_end - cpu_start);
+    Parts& parts = out.parts_by_kind[kind];
+    parts.handler += cpu_handled - cpu_start;
+    parts.sync += cpu_synced - cpu_handled;
+    parts.redraw += cpu_end - cpu_synced;
+    ++parts.count;
     out.paints += paint_counter().paints - paints_before;
 }
 
@@ -293,12 +311,15 @@ private:
         }
     }
     void tick(const char* plain_kind, const std::function<void()>& handler) {
-        const bool review = board_.play_again_command.visible, zany = board_.zany_q.visible,
-                   reward = board_.reward.visible;
+        const bool reviewing = board_.pairs_done > board_.rules().pairs + 1, zany = board_.zany_q.visible,
+                   reward = board_.reward.visible, game_over = board_.GAME_OVER.visible;
         timed_as(
             out_,
             [&]() -> std::string {
-                if (!review && board_.play_again_command.visible) return "review start (tick)";
+                // The round's review starts: its essay boxes are filled (or,
+                // after the last round, the game-over banner shows first).
+                if (!reviewing && board_.pairs_done > board_.rules().pairs + 1) return "review start (tick)";
+                if (game_over && !board_.GAME_OVER.visible) return "review after the banner (tick)";
                 if (!zany && board_.zany_q.visible) return "zany question shown (tick)";
                 if (!reward && board_.reward.visible) return "reward shown (tick)";
                 return plain_kind;
@@ -605,8 +626,28 @@ void run_games(benchmark::State& state, const std::string& group, const std::fun
     report(state, l);
 }
 
-// The tour comes first, as in a run of the program: nothing is cached yet.
+// What any Qt program that shows text and a menu has done once its first
+// window is up (bench/plain_window.cpp, the launch's baseline): the font
+// system and the style started. The launch measurement compares that part;
+// the first openings are the screens' own work.
+void start_like_a_plain_window() {
+    QWidget window;
+    auto* menu_bar = new QMenuBar(&window);
+    menu_bar->addMenu("Level")->addAction("Level 1");
+    auto* label = new QLabel("Welcome aboard for a journey through space", &window);
+    label->move(20, 40);
+    window.resize(780, 535);
+    window.show();
+    QCoreApplication::processEvents();
+    window.hide();
+    QCoreApplication::processEvents();
+}
+
+// The tour comes first, as in a run of the program: no screen was built and
+// no picture read yet.
 void BM_FirstOpenings(benchmark::State& state) {
+    static const bool started = (start_like_a_plain_window(), true);
+    (void)started;
     run_games<ScreenTour>(state, "screens", [](int, Latencies& l) { return std::make_unique<ScreenTour>(l); });
 }
 
@@ -671,8 +712,8 @@ void print_summary() {
     }
 
     // Each kind of event apart: its p99 against its goal.
-    std::printf("\nBy kind of event (wall clock ms: median / p99 / max; CPU ms p99; count; goal: p99 %.0f ms or "
-                "less, a first opening %.0f ms or less):\n",
+    std::printf("\nBy kind of event (wall clock ms: median / p99 / max; CPU ms: p99, and the mean of the handler / "
+                "sync / redraw; count; goal: p99 %.0f ms or less, a first opening %.0f ms or less):\n",
                 event_goal_ms, opening_goal_ms);
     int over = 0;
     std::string worst_kind;
@@ -690,8 +731,12 @@ void print_summary() {
                 worst_excess = p - goal;
                 worst_kind = name + ", " + kind + " (p99 " + std::to_string(p) + " ms)";
             }
-            std::printf("    %-36s %8.3f %8.3f %8.3f  %8.3f  %6zu  %s\n", kind.c_str(), percentile(ms, 0.5), p,
-                        percentile(ms, 1.0), pc, ms.size(), met ? "met" : "NOT met");
+            const auto found = l.parts_by_kind.find(kind);
+            const Parts parts = found == l.parts_by_kind.end() ? Parts{} : found->second;
+            const double n = std::max(1, parts.count);
+            std::printf("    %-36s %8.3f %8.3f %8.3f  %8.3f  %6.3f/%6.3f/%6.3f  %6zu  %s\n", kind.c_str(),
+                        percentile(ms, 0.5), p, percentile(ms, 1.0), pc, parts.handler / n, parts.sync / n,
+                        parts.redraw / n, ms.size(), met ? "met" : "NOT met");
         }
     }
     std::printf("\nKinds over their goal: %d; closest to (or furthest over) its goal: %s\n", over,

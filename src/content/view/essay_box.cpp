@@ -22,13 +22,19 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     QString text = QString::fromLatin1(display_text.data(), qsizetype(display_text.size()));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
-    box.setPlainText(text);
+    // Every change of the wrapping lays the whole document out again: set it
+    // while the box is empty, then lay the essay out once, its bold included.
+    box.setUndoRedoEnabled(false);  // read-only: nothing to undo
+    box.clear();
     if (right_margin > 0) {
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        box.setLineWrapColumnOrWidth(right_margin);
+        if (box.lineWrapColumnOrWidth() != right_margin) box.setLineWrapColumnOrWidth(right_margin);
     } else {
         box.setLineWrapMode(QTextEdit::WidgetWidth);
     }
+    QTextCursor edit(box.document());
+    edit.beginEditBlock();
+    edit.insertText(text);
     QTextCharFormat strong;
     strong.setFontWeight(QFont::Bold);
     for (const ClueRange& range : bold) {
@@ -38,6 +44,7 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
         cursor.setPosition(document_position(display_text, range.start + range.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(strong);
     }
+    edit.endEditBlock();
     QTextCursor caret(box.document());
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
