@@ -283,8 +283,15 @@ public:
         desktop_.set_up(state_, level, subject);
         desktop_.random.seed(double(level * 1000 + subject * 100 + game));
         host_.add(Board::board_rules.screen, board_, view_);
+        // The game's end opens the summary, built (as in the program) while
+        // the splash showed.
+        host_.add(ScreenId::score_summary, scores_, summary_);
+        host_.prepare(ScreenId::score_summary);
     }
-    ~PlayedGame() { view_.close_silently(); }
+    ~PlayedGame() {
+        view_.close_silently();
+        summary_.close_silently();
+    }
 
     void play() {
         timed(out_, first_opening, nullptr, [&] { host_.open(Board::board_rules.screen); });
@@ -294,6 +301,7 @@ public:
             ++out_.rounds;
             if (press_play_again()) break;
         }
+        if (!summary_.isVisible()) throw std::runtime_error("the game did not end on the summary");
         ++out_.games;
     }
 
@@ -407,6 +415,8 @@ private:
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};
     Board board_{state_, shipped_content(), services_, sounds_};
     BoardView view_{board_, state_.files};
+    ShowScoresForm scores_{state_, services_, sounds_};
+    ShowScoresView summary_{scores_, state_.files};
     Latencies& out_;
     int step_ = 0;
 };
@@ -419,8 +429,13 @@ public:
         desktop_.set_up(state_, -1, 0);
         desktop_.random.seed(double(90000 + game));
         host_.add(ScreenId::iq_test, iq_, view_);
+        host_.add(ScreenId::score_summary, scores_, summary_);
+        host_.prepare(ScreenId::score_summary);
     }
-    ~PlayedIqTest() { view_.close_silently(); }
+    ~PlayedIqTest() {
+        view_.close_silently();
+        summary_.close_silently();
+    }
 
     void play() {
         timed(out_, first_opening, nullptr, [&] { host_.open(ScreenId::iq_test); });
@@ -431,7 +446,7 @@ public:
             timed(out_, last ? "test end" : "Continue (close, load, reopen)", &view_, [&] { iq_.on_continue(); });
             ++out_.rounds;
         }
-        if (iq_.question_number != 0) throw std::runtime_error("the IQ test did not end");
+        if (iq_.question_number != 0 || !summary_.isVisible()) throw std::runtime_error("the IQ test did not end");
         ++out_.games;
     }
 
@@ -451,6 +466,8 @@ private:
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};
     SolarIq iq_{state_, shipped_content(), services_, sounds_};
     SolarIqView view_{iq_, state_.files};
+    ShowScoresForm scores_{state_, services_, sounds_};
+    ShowScoresView summary_{scores_, state_.files};
     Latencies& out_;
 };
 
@@ -541,6 +558,12 @@ public:
             });
             if (host_.current() != id && id != ScreenId::help && id != ScreenId::about)
                 throw std::runtime_error(std::string("the ") + name + " did not open");
+            // As the program does, the sign-in screen and the score summary
+            // are built while the splash shows.
+            if (id == ScreenId::startup) {
+                host_.prepare(ScreenId::sign_in);
+                host_.prepare(ScreenId::score_summary);
+            }
         }
         ++out_.games;
     }

@@ -55,8 +55,6 @@ QFunctionPointer module_factory(const char* module, const char* factory) {
     return make;
 }
 
-// Runs `then` once, just after the first window of the program has been
-// put on screen and drawn.
 class AfterFirstExpose : public QObject {
 public:
     explicit AfterFirstExpose(std::function<void()> then) : then_(std::move(then)) {
@@ -94,6 +92,10 @@ void note_sound_request(const std::string& file) {
 }
 
 }  // namespace
+
+void after_first_window(std::function<void()> then) {
+    if (qApp) new AfterFirstExpose(std::move(then));
+}
 
 QtSoundPlayer::QtSoundPlayer() {
     if (!qApp) return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// Runs `then` once, just after the program's first window has been put on
+// screen and drawn: work that can wait until the splash shows.
+void after_first_window(std::function<void()> then);
 
 // Maps the typefaces the screens name onto the fonts installed with the game.
 void install_font_substitutions();

@@ -1,6 +1,7 @@
 #include "shell/view/screen_host.h"
 
 #include <QApplication>
+#include <QPixmap>
 
 namespace skylore {
 
@@ -58,6 +59,16 @@ void ScreenHost::open(ScreenId id) {
     // The pictures of what was shown before (the last round's cards, the
     // last screen's background) go unless this screen shows them too.
     forget_unshown_pictures();
+}
+
+void ScreenHost::prepare(ScreenId id) {
+    const auto it = screens_.find(id);
+    if (it == screens_.end()) return;
+    ScreenView& view = view_of(it->second);
+    // Drawn once off screen: its style, fonts and glyphs are ready (and the
+    // toolkit's code for its kinds of widgets is in memory) before it shows.
+    QPixmap scratch(view.size());
+    view.render(&scratch);
 }
 
 void ScreenHost::quit() {
