@@ -74,17 +74,31 @@ std::vector<int> line_tops(QTextEdit& box) {
 
 void scroll_to_line(QTextEdit& box, int position) {
     QTextDocument* document = box.document();
-    document->documentLayout()->documentSize();  // lays the whole text out
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
     QScrollBar* bar = box.verticalScrollBar();
     const QTextBlock block = document->findBlock(position);
+    if (!block.isValid()) return;
+    // Lays the text out up to the clue's paragraph only.
+    const double block_top = layout->blockBoundingRect(block).top();
     const QTextLayout* lines = block.layout();
-    if (!block.isValid() || !lines || lines->lineCount() == 0) return;
+    if (!lines || lines->lineCount() == 0) return;
     const QTextLine line = lines->lineForTextPosition(position - block.position());
     if (!line.isValid()) return;
-    const int wanted =
-        int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y()));
-    // The box starts on a whole line: the clue's, or the last line top that
-    // still lets the box scroll there when the essay ends first.
+    const int wanted = int(std::ceil(block_top + line.y()));
+    // When a box's height of text follows the clue's line, the box starts on
+    // it: the text is laid out that far, and the rest while the program
+    // waits (a long essay costs milliseconds to lay out whole). The scroll
+    // bar grows with the layout; it reaches the clue's line already.
+    const int needed = wanted + box.viewport()->height();
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        if (layout->blockBoundingRect(b).bottom() < needed) continue;
+        if (bar->maximum() < wanted) bar->setRange(0, wanted);
+        bar->setValue(wanted);
+        return;
+    }
+    // The essay ends first: the box starts on the last whole line that still
+    // lets it scroll that far.
+    layout->documentSize();  // lays the whole text out
     int top = 0;
     for (int t : line_tops(box))
         if (t <= std::min(wanted, bar->maximum())) top = t;
