@@ -18,6 +18,15 @@ endif()
 
 install(TARGETS skylore RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
+# The sound and printing modules, which the program loads when first needed,
+# go into a folder of the game's own; the program finds them from its place.
+set(skylore_modules_subdir ${CMAKE_INSTALL_LIBDIR}/skylore)
+install(TARGETS skylore_sound skylore_print LIBRARY DESTINATION ${skylore_modules_subdir})
+file(RELATIVE_PATH skylore_modules_from_bin
+  /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${skylore_modules_subdir})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/shell/view/qt_services.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS "SKYLORE_MODULES_FROM_BIN=\"${skylore_modules_from_bin}\"")
+
 set(skylore_desktop_file ${CMAKE_CURRENT_BINARY_DIR}/${skylore_app_id}.desktop)
 file(WRITE ${skylore_desktop_file} "[Desktop Entry]
 Type=Application

@@ -14,6 +14,50 @@ namespace {
 
 QColor qt_colour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
+// A label in a font too large for the toolkit's glyph cache (the banners and
+// the grown reward): such text is filled as outlines, which costs
+// milliseconds on every repaint, also of whatever changes beneath it. It is
+// drawn once into a picture while its look stays the same.
+class BannerLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (drawing_) return QLabel::paintEvent(event);
+        const Look look{text(), font(), palette(), size(), alignment(), autoFillBackground()};
+        if (drawn_.isNull() || !(look == look_)) {
+            const qreal ratio = devicePixelRatioF();
+            drawn_ = QPixmap(size() * ratio);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            drawing_ = true;
+            render(&drawn_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            drawing_ = false;
+            look_ = look;
+        }
+        QPainter(this).drawPixmap(0, 0, drawn_);
+    }
+    void hideEvent(QHideEvent* event) override {
+        drawn_ = QPixmap();  // shown for a few seconds at a time
+        QLabel::hideEvent(event);
+    }
+
+private:
+    struct Look {
+        QString text;
+        QFont font;
+        QPalette palette;
+        QSize size;
+        Qt::Alignment alignment;
+        bool filled = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_;
+    QPixmap drawn_;
+    bool drawing_ = false;
+};
+
 }  // namespace
 
 FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(oval) {
@@ -141,9 +185,9 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     zany_q_ = new QLabel(a);
     zany_e_ = new QLabel(a);
     for (QLabel* zany : {zany_q_, zany_e_}) zany->setWordWrap(true);
-    hundred_ = new QLabel(a);
-    game_over_ = new QLabel(a);
-    reward_ = new QLabel(a);
+    hundred_ = new BannerLabel(a);
+    game_over_ = new BannerLabel(a);
+    reward_ = new BannerLabel(a);
     reward_->setAutoFillBackground(true);
     red_x_ = new QLabel(a);
     red_x_->setScaledContents(true);
@@ -181,7 +225,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
         const QString text = QString::fromStdString(c.text);
         if (label->text() != text) label->setText(text);
         QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
-        if (c.fit_width) font = fitted_font(font, text, c.width - 2 * label->margin());
+        if (c.fit_width) font = fitted(label, font, text, c.width - 2 * label->margin());
         if (label->font() != font) label->setFont(font);
         if (c.fit_width == label->wordWrap()) label->setWordWrap(!c.fit_width);
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
@@ -203,11 +247,18 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     if (label->cursor().shape() != shape) label->setCursor(c.clickable ? hand_cursor(files_) : QCursor(Qt::ForbiddenCursor));
 }
 
+QFont BoardView::fitted(const QLabel* label, const QFont& font, const QString& text, int width) {
+    Fitted& f = fitted_[label];
+    if (f.width != width || f.text != text || f.font != font) f = {font, text, width, fitted_font(font, text, width)};
+    return f.fitted;
+}
+
 void BoardView::show_button(QPushButton* button, const Control& c) {
-    button->setVisible(c.visible);
+    if (button->isVisible() != c.visible) button->setVisible(c.visible);
     if (!c.visible) return;
-    button->setText(QString::fromStdString(c.text));
-    button->setCursor(hand_cursor(files_));
+    const QString text = QString::fromStdString(c.text);
+    if (button->text() != text) button->setText(text);
+    if (button->cursor().shape() != Qt::BitmapCursor) button->setCursor(hand_cursor(files_));
 }
 
 void BoardView::sync() {
@@ -282,12 +333,14 @@ void BoardView::sync() {
     }
     for (std::size_t j = 0; j < essay_buttons_.size(); ++j) {
         const Control& c = b.command_facts[j];
-        essay_buttons_[j]->setGeometry(c.left, c.top, c.width, c.height);
+        const QRect place(c.left, c.top, c.width, c.height);
+        if (essay_buttons_[j]->geometry() != place) essay_buttons_[j]->setGeometry(place);
         show_button(essay_buttons_[j], c);
     }
     show_button(play_again_, b.play_again_command);
     show_button(continue_, b.CONTINUE_COMMAND);
-    go_back_->setGeometry(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20);
+    const QRect go_back_place(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20);
+    if (go_back_->geometry() != go_back_place) go_back_->setGeometry(go_back_place);
     show_button(go_back_, b.Command_off);
     stacked(go_back_, b.Command_off.z);
 
@@ -315,9 +368,11 @@ void BoardView::sync() {
         {level_, &b.game_level_label},   {round_, &b.Problem_number_label}, {average_, &b.average_score_label},
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
-        label->setGeometry(control->left, control->top, control->width + 40, control->height + 4);
-        label->setText(QString::fromStdString(control->text));
-        label->setVisible(control->visible);
+        const QRect place(control->left, control->top, control->width + 40, control->height + 4);
+        if (label->geometry() != place) label->setGeometry(place);
+        const QString text = QString::fromStdString(control->text);
+        if (label->text() != text) label->setText(text);
+        if (label->isVisible() != control->visible) label->setVisible(control->visible);
     }
 
     // Controls stand in the order they were brought to the front; the others
@@ -336,14 +391,19 @@ void BoardView::sync() {
     for (const Stacked& s : stack) wanted.push_back(s.widget);
     wanted.push_back(status_strip_);
     if (reward.visible) wanted.push_back(reward_);
-    // Restack only when the order changed: every raise repaints.
+    // Restack only what moved: every raise repaints the widget. Raising
+    // the wanted order's tail puts it on top of the rest in that order, so
+    // the longest head of the wanted order that already stands in that
+    // order among the children stays where it is.
     std::vector<QWidget*> current;
     for (QObject* child : area()->children())
         if (auto* widget = qobject_cast<QWidget*>(child);
             widget && std::find(wanted.begin(), wanted.end(), widget) != wanted.end())
             current.push_back(widget);
-    if (current != wanted)
-        for (QWidget* widget : wanted) widget->raise();
+    std::size_t kept = 0;
+    for (QWidget* widget : current)
+        if (kept < wanted.size() && widget == wanted[kept]) ++kept;
+    for (std::size_t i = kept; i < wanted.size(); ++i) wanted[i]->raise();
 }
 
 }  // namespace skylore

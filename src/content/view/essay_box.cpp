@@ -27,13 +27,19 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     QString text = QString::fromUtf8(display_text.data(), qsizetype(display_text.size()));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
-    box.setPlainText(text);
+    // Every change of the wrapping lays the whole document out again: set it
+    // while the box is empty, then lay the essay out once, its bold included.
+    box.setUndoRedoEnabled(false);  // read-only: nothing to undo
+    box.clear();
     if (right_margin > 0) {
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        box.setLineWrapColumnOrWidth(right_margin);
+        if (box.lineWrapColumnOrWidth() != right_margin) box.setLineWrapColumnOrWidth(right_margin);
     } else {
         box.setLineWrapMode(QTextEdit::WidgetWidth);
     }
+    QTextCursor edit(box.document());
+    edit.beginEditBlock();
+    edit.insertText(text);
     QTextCharFormat strong;
     strong.setFontWeight(QFont::Bold);
     for (const ClueRange& range : bold) {
@@ -43,6 +49,7 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
         cursor.setPosition(document_position(display_text, range.start + range.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(strong);
     }
+    edit.endEditBlock();
     QTextCursor caret(box.document());
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
@@ -76,18 +83,37 @@ std::vector<int> line_tops(QTextEdit& box) {
 
 void scroll_to_line(QTextEdit& box, int position) {
     QTextDocument* document = box.document();
-    document->documentLayout()->documentSize();  // lays the whole text out
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    QScrollBar* bar = box.verticalScrollBar();
     const QTextBlock block = document->findBlock(position);
+    if (!block.isValid()) return;
+    // Lays the text out up to the clue's paragraph only.
+    const double block_top = layout->blockBoundingRect(block).top();
     const QTextLayout* lines = block.layout();
-    if (!block.isValid() || !lines || lines->lineCount() == 0) return;
+    if (!lines || lines->lineCount() == 0) return;
     const QTextLine line = lines->lineForTextPosition(position - block.position());
     if (!line.isValid()) return;
-    start_on_whole_line(box, int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y())));
+    const int wanted = int(std::ceil(block_top + line.y()));
+    // When a box's height of text follows the clue's line, the box starts on
+    // it: the text is laid out that far, and the rest while the program
+    // waits (a long essay costs milliseconds to lay out whole). The scroll
+    // bar grows with the layout; it reaches the clue's line already.
+    const int needed = wanted + box.viewport()->height();
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        if (layout->blockBoundingRect(b).bottom() < needed) continue;
+        if (bar->maximum() < wanted) bar->setRange(0, wanted);
+        bar->setValue(wanted);
+        return;
+    }
+    // The essay ends first: the box starts on the last whole line that still
+    // lets it scroll that far.
+    start_on_whole_line(box, wanted);
 }
 
 void start_on_whole_line(QTextEdit& box, int wanted) {
     // The line that starts at `wanted`, or the last line top that the box
     // can still scroll to when the text ends first.
+    box.document()->documentLayout()->documentSize();  // lays the whole text out
     QScrollBar* bar = box.verticalScrollBar();
     int top = 0;
     for (int t : line_tops(box))

@@ -1,6 +1,7 @@
 #include "shell/view/screen_host.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QTimer>
 
 namespace skylore {
@@ -68,11 +69,30 @@ void ScreenHost::open(ScreenId id) {
     // A load step may already have moved on (a display question answered No).
     if (!beside && (!has_current_ || current_ != id)) return;
     ScreenView& view = view_of(it->second);
+    // Every other window that is hidden gives back its native window and
+    // drawing buffer before this one shows: a run holds only the windows on
+    // screen. A screen closed and opened again (the boards' rounds) keeps
+    // its own.
+    for (auto& [other, entry] : screens_)
+        if (other != id && entry.view) entry.view->release_window();
     view.opened();
     view.center_on_screen();
     view.show();
     view.raise();
     view.activateWindow();
+    // The pictures of what was shown before (the last round's cards, the
+    // last screen's background) go unless this screen shows them too.
+    forget_unshown_pictures();
+}
+
+void ScreenHost::prepare(ScreenId id) {
+    const auto it = screens_.find(id);
+    if (it == screens_.end()) return;
+    ScreenView& view = view_of(it->second);
+    // Drawn once off screen: its style, fonts and glyphs are ready (and the
+    // toolkit's code for its kinds of widgets is in memory) before it shows.
+    QPixmap scratch(view.size());
+    view.render(&scratch);
 }
 
 void ScreenHost::quit() {

@@ -27,6 +27,9 @@ public:
     bool close_current() override;
     void open(ScreenId id) override;
     void quit() override;
+    // Builds a screen's window ahead of its first opening (while the splash
+    // shows, say), so that opening it only loads, draws and shows it.
+    void prepare(ScreenId id);
 
     ScreenView* view(ScreenId id) const;
     ScreenId current() const { return current_; }

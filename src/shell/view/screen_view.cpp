@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QHideEvent>
-#include <QImageReader>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -36,14 +36,26 @@ QPixmap read_picture(const std::string& path) {
     return QPixmap::fromImage(image);
 }
 
+// The only cache of the pictures: read through QImageReader, since a QPixmap
+// read from a file would also be kept in Qt's own QPixmapCache.
+std::map<std::string, QPixmap>& picture_cache() {
+    static std::map<std::string, QPixmap> cache;
+    return cache;
+}
+
 }  // namespace
 
 const QPixmap& picture(const FileLocations& files, const std::string& name) {
-    static std::map<std::string, QPixmap> cache;
+    auto& cache = picture_cache();
     const std::string path = files.data(name);
     auto it = cache.find(path);
     if (it == cache.end()) it = cache.emplace(path, read_picture(path)).first;
     return it->second;
+}
+
+void forget_unshown_pictures() {
+    // A picture that nothing but the cache holds is shown nowhere.
+    std::erase_if(picture_cache(), [](const auto& entry) { return entry.second.isDetached(); });
 }
 
 const QCursor& hand_cursor(const FileLocations& files) {
@@ -123,6 +135,13 @@ void ScreenView::close_silently() {
     closing_silently_ = true;
     hide();
     closing_silently_ = false;
+}
+
+void ScreenView::release_window() {
+    if (isVisible()) return;
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+    // Every screen sets its background again as it opens.
+    area_->set_picture(QPixmap());
 }
 
 void ScreenView::set_background(const std::string& picture_name) {

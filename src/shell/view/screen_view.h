@@ -19,9 +19,11 @@ namespace skylore {
 // Pixels from twips at the screens' 15 twips a pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-// Reads a picture once and keeps it for the run; a missing, damaged or cut
-// picture throws DataFileError naming the file.
+// Reads a picture once and keeps it while it is shown; a missing, damaged or
+// cut picture throws DataFileError naming the file.
 const QPixmap& picture(const FileLocations& files, const std::string& name);
+// Lets go of the pictures that no window shows any more.
+void forget_unshown_pictures();
 
 // The mouse cursor of clickable controls (the hand), and of the others.
 const QCursor& hand_cursor(const FileLocations& files);
@@ -70,6 +72,10 @@ public:
     virtual void opened() { sync(); }
     // Hides the window without asking the logic (the program moves on).
     void close_silently();
+    // Gives a hidden window's native window, drawing buffer and background
+    // picture back; its widgets and their state stay, and opening it again
+    // makes them anew.
+    void release_window();
     void set_background(const std::string& picture_name);
     // Places the window as every screen opens: centred, lifted 200 twips.
     void center_on_screen();
