@@ -39,8 +39,12 @@ void check_sentences(const std::string& paragraph, const Sentences& sentences) {
         require(s <= sentences.count || sentences.text[s].empty(), "text beyond the last sentence");
         joined += sentences.text[s];
     }
-    // Every character but the paragraph's last belongs to exactly one sentence.
-    const std::string expected = paragraph.empty() ? "" : paragraph.substr(0, paragraph.size() - 1);
+    // Every character but the paragraph's last (of however many bytes: the
+    // byte that starts it and what follows) belongs to exactly one sentence.
+    std::size_t last = paragraph.size();
+    if (last > 0) --last;
+    while (last > 0 && (static_cast<unsigned char>(paragraph[last]) & 0xC0) == 0x80) --last;
+    const std::string expected = paragraph.substr(0, last);
     require(joined == expected, "sentences do not cover the paragraph");
 }
 

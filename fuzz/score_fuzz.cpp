@@ -20,18 +20,17 @@ void require(bool ok, const char* what) {
 }
 
 void check_record(const ScoreRecord& r) {
-    require(r.level >= -1 && r.level <= 7, "level out of -1..7");
-    require(r.subject >= 0 && r.subject <= 5, "subject out of 0..5");
-    require(r.score >= -32768 && r.score <= 32767, "score beyond 16 bits");
-    require(r.game_date.size() == 10, "date not 10 characters");
+    // Any level, subject and date text is a record; the numbers stay 16-bit.
+    for (const int n : {r.level, r.subject, r.score}) require(n >= -32768 && n <= 32767, "a number beyond 16 bits");
 }
 
-// Round trip of the records whose names the file can hold; returns their lines.
+// Round trip of the records whose name and date the file can hold between
+// quotes; returns their lines.
 std::string round_trip(const std::vector<ScoreRecord>& records, std::vector<ScoreRecord>& kept) {
     std::string lines;
     for (const ScoreRecord& r : records) {
         check_record(r);
-        if (!name_fits_score_file(r.player_name)) continue;
+        if (!name_fits_score_file(r.player_name) || !name_fits_score_file(r.game_date)) continue;
         const std::string line = format_score_line(r);
         require(line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0, "a line without CR LF");
         const auto back = parse_score_line(std::string_view(line).substr(0, line.size() - 2));
@@ -49,18 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ScoreHistory history = parse_scores(bytes);
     // The file reader and the line reader agree line by line: every line that
-    // holds anything is a record or counted as damaged, and so is a torn last
-    // line without its line end. A leading blank, which the field rules skip,
-    // changes nothing (it also steers a line off any shortcut for lines in
-    // the written form, so both ways of reading are compared).
+    // holds anything, the last one with or without its line end, is a record
+    // or counted as damaged; a byte-order mark before the first line is no
+    // part of it. A leading blank, which the field rules skip, changes
+    // nothing (it also steers a line off any shortcut for lines in the
+    // written form, so both ways of reading are compared).
     std::vector<ScoreRecord> line_by_line;
     int damaged = 0;
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) {
-            ++damaged;
-            break;
-        }
+    const std::size_t first = bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    for (std::size_t pos = first; pos < bytes.size();) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libpulse-dev libxcb1-dev
+  qt6-charts-dev libqt6opengl6-dev libqt6charts6
   fonts-liberation2 fonts-comic-neue
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick poppler-utils

@@ -13,15 +13,13 @@ namespace {
 
 [[noreturn]] void stop_for_data(const skylore::DataFileError& error) {
     std::cerr << "skylore: " << error.what() << "\n";
-    QMessageBox::critical(nullptr, "Skylore",
-                          "Skylore cannot go on because one of its files is missing or damaged:\n\n" +
-                              QString::fromStdString(error.what()) +
-                              "\n\nPlease reinstall the game or put the file back.");
+    QMessageBox::critical(nullptr, "Skylore", QString::fromStdString(error.message_for_player()));
     std::exit(1);
 }
 
 // Every event goes through here: a data file that turns out missing or
-// damaged in the middle of a game ends the program with a clear message.
+// damaged in the middle of a game, or a score that cannot be saved, ends the
+// program with a clear message.
 class SkyloreApplication : public QApplication {
 public:
     using QApplication::QApplication;

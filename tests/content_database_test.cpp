@@ -89,13 +89,32 @@ TEST(ContentDatabase, EmptyLinesChangeNothing) {
     EXPECT_EQ(db.zany_answer[1], "a.");
 }
 
-TEST(ContentDatabase, AFileWithoutItsLastEmptyLineLosesTheLastZanyAnswer) {
-    std::string text = content_with(38);
-    text.resize(text.size() - 2);  // drop the final empty line
-    const ContentDatabase db = load(text);
-    EXPECT_EQ(db.clue_count[38], 1);
-    EXPECT_EQ(db.zany_question[38], "Second clue.");
-    EXPECT_EQ(db.zany_answer[38], "Zany question?");
+TEST(ContentDatabase, AFileCutShortIsRefusedNotReadWithCluesForZanyLines) {
+    const std::string whole = content_with(38);
+    const std::string last_object = whole.substr(whole.rfind("Object 38$"));
+    struct Case {
+        const char* name;
+        std::size_t cut_at;  // bytes kept of the last object
+        const char* inside;
+    };
+    const Case cases[] = {
+        {"without the final empty line", last_object.size() - 2, "the file ends inside object 38 (OBJECT 38)"},
+        {"after a clue line", last_object.find("0000Zany question?"), "the file ends inside object 38 (OBJECT 38)"},
+        {"inside a clue line", last_object.find("Second") + 3, "the file ends inside object 38 (OBJECT 38)"},
+        {"after the header", last_object.find("0101"), "the file ends inside the header line \"Object 38$\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            load(whole.substr(0, whole.size() - last_object.size() + c.cut_at));
+            ADD_FAILURE() << "loaded without complaint";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.file(), "solar4z_numb.txt");
+            EXPECT_NE(std::string(e.what()).find(c.inside), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("it is cut short"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(load(whole + "\r\n\r\n").clue_count[38], 2);  // more empty lines at the end are fine
 }
 
 TEST(ContentDatabase, ACommaSplitsALineIntoTwoFields) {
@@ -136,6 +155,10 @@ TEST(ContentDatabase, LimitsEndTheLoadWithAMessageNamingTheFile) {
         {content_with(38, too_many_clues), "more than 30 clue lines"},
         {content_with(38, "Short$\r\n0101ok.\r\nabc\r\n0000q?\r\n0000a.\r\n"), "shorter than 4"},
         {content_with(38, "Lonely$\r\n0000only one line\r\n"), "fewer than 2 clue lines"},
+        {content_with(38, "Riddle$\r\n0000q?\r\n0000a.\r\n\r\n"),
+         "object 1 (RIDDLE) has no clues besides its zany question and answer"},
+        {content_with(38, "Comet$\r\n0101A Latin-1 caf\xE9.\r\n0102Two.\r\n0000q?\r\n0000a.\r\n\r\n"),
+         "line 2 is not UTF-8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
@@ -146,6 +169,20 @@ TEST(ContentDatabase, LimitsEndTheLoadWithAMessageNamingTheFile) {
             EXPECT_EQ(e.file(), "solar4z_numb.txt");
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(ContentDatabase, ReadsUtf8WithOrWithoutAByteOrderMark) {
+    const std::string comete =
+        "Comet$\r\n0101Une boule de glace; de poussière et de roche.\r\n0102Ο κομήτης.\r\n0000Où va-t-elle?\r\n"
+        "0000Très loin.\r\n\r\n";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
+        const ContentDatabase db = load(content_with(38, mark + comete));
+        EXPECT_EQ(db.object_name[1], "COMET");
+        EXPECT_EQ(db.clue_text(1, 1), "Une boule de glace, de poussière et de roche.");
+        EXPECT_EQ(db.clue_text(2, 1), "Ο κομήτης.");
+        EXPECT_EQ(db.zany_question[1], "Où va-t-elle?");
     }
 }
 

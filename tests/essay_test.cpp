@@ -118,3 +118,62 @@ TEST(Essay, LoadsByObjectNumberAndNamesAMissingFile) {
         EXPECT_NE(e.file().find("a8.txt"), std::string::npos);
     }
 }
+
+// Essays are UTF-8. The rules that count characters (a paragraph or sentence
+// ends only after more than 15) count letters, not bytes; the offsets of a
+// clue count the bytes of `display_text`, which is what the essay box maps.
+TEST(Essay, LettersOutsideAsciiCountAsOneCharacterEach) {
+    const std::string long1 = "The first paragraph is long enough.";
+    {
+        SCOPED_TRACE("a 14-letter heading of 16 bytes still joins the next paragraph");
+        const EssayText essay = parse_essay("Ça, c'est très\r\n\r\n" + long1 + "\r\n");
+        EXPECT_EQ(essay.paragraph_count, 1);
+        EXPECT_EQ(essay.paragraphs[1], "Ça, c'est très" + long1);
+    }
+    struct Case {
+        const char* name;
+        const char* paragraph;
+        std::vector<std::string> sentences;
+    };
+    const Case cases[] = {
+        {"15 letters in 19 bytes run on", "Né à Zürich là. Il y est resté toute sa vie. Fin de tout ça.",
+         {"Né à Zürich là. Il y est resté toute sa vie.", " Fin de tout ça"}},
+        {"16 letters end the sentence", "Né à Zürich, là. Il y est resté toute sa vie.",
+         {"Né à Zürich, là.", " Il y est resté toute sa vie"}},
+        {"Greek and Cyrillic", "Ο Άρης είναι κόκκινος. Марс — красная планета.",
+         {"Ο Άρης είναι κόκκινος.", " Марс — красная планета"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Sentences s = split_sentences(c.paragraph);
+        ASSERT_EQ(s.count, int(c.sentences.size()));
+        for (std::size_t i = 0; i < c.sentences.size(); ++i) EXPECT_EQ(s.text[i + 1], c.sentences[i]);
+    }
+}
+
+TEST(Essay, ClueRangesOfANonAsciiEssayCoverTheirSentences) {
+    const std::string p1 = "Émile a vu la comète de Halley en 1910. Elle était très brillante.";
+    const std::string p2 =
+        "Über den Wolken scheint die Sonne immer. Das Licht der Sterne 🌟 kommt von sehr weit her. Ende gut, alles gut.";
+    const EssayText essay = parse_essay(p1 + "\r\n\r\n" + p2 + "\r\n");
+    ASSERT_EQ(essay.paragraph_count, 2);
+    const ClueRange clue = clue_range(essay, 2, 2);
+    EXPECT_EQ(range_text(essay, clue), " Das Licht der Sterne 🌟 kommt von sehr weit her.");
+    EXPECT_EQ(clue.paragraph_start, int(p1.size()) + 4);
+    EXPECT_EQ(range_text(essay, clue_range(essay, 1, 2)), " Elle était très brillante");
+}
+
+TEST(Essay, FilesAreUtf8WithOrWithoutAByteOrderMark) {
+    fakes::TempDir dir;
+    dir.write("a1.txt", "\xEF\xBB\xBF" "Ångström wrote about the light of the Sun.\r\n");
+    EXPECT_EQ(load_essay(1, dir.path()).display_text, "Ångström wrote about the light of the Sun.");
+
+    dir.write("a2.txt", "A first line in plain letters.\r\n\r\nThe comet Caf\xE9 is Latin-1.\r\n");
+    try {
+        load_essay(2, dir.path());
+        FAIL() << "a Latin-1 essay was taken";
+    } catch (const DataFileError& e) {
+        EXPECT_NE(e.file().find("a2.txt"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("line 3 is not UTF-8"), std::string::npos) << e.what();
+    }
+}

@@ -76,10 +76,10 @@ class FakeDisplay : public Display {
 public:
     int width_twips = 12000;
     int height_twips = 9000;
-    int text_width = 66;
+    double dpi = 96;
     int screen_width_twips() override { return width_twips; }
     int screen_height_twips() override { return height_twips; }
-    int text_width_pixels(const std::string&) override { return text_width; }
+    double logical_dpi() override { return dpi; }
 };
 
 // Records the screens opened and closed; runs the close handler of the

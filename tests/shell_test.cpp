@@ -72,26 +72,29 @@ TEST_F(Startup, DisplayQuestions) {
     struct Case {
         const char* name;
         int width_twips;
-        int text_width;
+        double dpi;
         std::vector<MessageAnswer> answers;
         std::vector<const char*> asked;
         bool carries_on;
     };
     const Case cases[] = {
-        {"wider screen, Yes", 15000, 66, {MessageAnswer::yes}, {StartupForm::resolution_message}, true},
-        {"wider screen, No", 15000, 66, {MessageAnswer::no}, {StartupForm::resolution_message}, false},
-        {"large fonts, No", 12000, 71, {MessageAnswer::no}, {StartupForm::font_message}, false},
-        {"70 pixels still passes", 12000, 70, {}, {}, true},
-        {"both, Yes twice", 9600, 90, {MessageAnswer::yes, MessageAnswer::yes},
+        {"small fonts", 12000, 96, {}, {}, true},
+        {"wider screen, Yes", 15000, 96, {MessageAnswer::yes}, {StartupForm::resolution_message}, true},
+        {"wider screen, No", 15000, 96, {MessageAnswer::no}, {StartupForm::resolution_message}, false},
+        {"large fonts, No", 12000, 120, {MessageAnswer::no}, {StartupForm::font_message}, false},
+        {"100 dpi still passes", 12000, 100, {}, {}, true},
+        {"just above 100 dpi asks", 12000, 100.5, {MessageAnswer::yes}, {StartupForm::font_message}, true},
+        {"101 dpi asks", 12000, 101, {MessageAnswer::yes}, {StartupForm::font_message}, true},
+        {"both, Yes twice", 9600, 144, {MessageAnswer::yes, MessageAnswer::yes},
          {StartupForm::resolution_message, StartupForm::font_message}, true},
-        {"both, No at the first", 9600, 90, {MessageAnswer::no},
+        {"both, No at the first", 9600, 144, {MessageAnswer::no},
          {StartupForm::resolution_message}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeServices f;
         f.display.width_twips = c.width_twips;
-        f.display.text_width = c.text_width;
+        f.display.dpi = c.dpi;
         f.messages.answers.assign(c.answers.begin(), c.answers.end());
         AppState s;
         s.files = state.files;
@@ -190,7 +193,7 @@ TEST_F(SignIn, TheListIsAlphabeticalAndOkStartsDisabled) {
 
 TEST_F(SignIn, RefusedNames) {
     struct Case {
-        const char* name;
+        std::string name;
         const char* message;
         const char* title;
     };
@@ -201,6 +204,9 @@ TEST_F(SignIn, RefusedNames) {
         {"Zed", NameForm::name_taken_message, "Name Error"},
         {"The \"Ace\"", NameForm::name_unfit_message, "Name Error"},
         {"Line\nbreak", NameForm::name_unfit_message, "Name Error"},
+        {std::string(61, 'x'), NameForm::name_too_long_message, "Name Error"},
+        {"Ada " + std::string(57, 'y'), NameForm::name_too_long_message, "Name Error"},
+        {std::string(200, 'z'), NameForm::name_too_long_message, "Name Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,6 +219,50 @@ TEST_F(SignIn, RefusedNames) {
         EXPECT_FALSE(form.ok_enabled);
         EXPECT_TRUE(fakes.navigator.opened.empty());
         EXPECT_TRUE(state.player_name.empty());
+    }
+}
+
+TEST_F(SignIn, KnownNamesAreRefusedInAnyCaseOfAnyAlphabet) {
+    state.known_players = {"Émile Zola", "Οδυσσεύς", "Ёлка Иванова", "Łucja"};
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"émile zola", true}, {"ÉMILE ZOLA", true},     {"ΟΔΥΣΣΕΎΣ", true}, {"ёлка иванова", true},
+        {"ŁUCJA", true},      {"Emile Zola", false},    {"Émile Zola ", false}, {"Lucja", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fakes.messages.shown.clear();
+        fakes.navigator.opened.clear();
+        state.player_name.clear();
+        type(c.typed);
+        if (c.refused) {
+            ASSERT_EQ(fakes.messages.shown.size(), 1u);
+            EXPECT_EQ(fakes.messages.shown[0].text, NameForm::name_taken_message);
+            EXPECT_TRUE(state.player_name.empty());
+        } else {
+            EXPECT_TRUE(fakes.messages.shown.empty());
+            EXPECT_EQ(state.player_name, c.typed);
+        }
+    }
+}
+
+TEST_F(SignIn, ANameOfSixtyCharactersIsTakenWhole) {
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    std::string accented;
+    for (int i = 0; i < 60; ++i) accented += "é";  // 120 bytes
+    const Case cases[] = {{"letters", std::string(60, 'w')}, {"accented letters", accented}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakes.messages.shown.clear();
+        type(c.name);
+        EXPECT_TRUE(fakes.messages.shown.empty());
+        EXPECT_EQ(state.player_name, c.name);
     }
 }
 
@@ -237,6 +287,18 @@ TEST_F(SignIn, AReturningPlayerResumesTheirLastGame) {
 
     fakes.navigator.opened.clear();
     form.on_list_chosen(2);  // "zed": level 5 in subject 2 goes to the six-card board
+    EXPECT_EQ(state.current_level, 5);
+    EXPECT_EQ(state.current_subject, 2);
+    EXPECT_EQ(fakes.navigator.opened, std::vector<ScreenId>{ScreenId::board6});
+}
+
+// The file may hold a later record with a level or subject the game does
+// not have (written by hand or by another program): the player still
+// resumes a game that exists, the last one recorded.
+TEST_F(SignIn, ARecordOfNoKnownLevelOrSubjectIsNotResumed) {
+    dir.write("skylore.txt", dir.read("skylore.txt") + "\"zed\",\"03-16-2000\",12,2,80\r\n" +
+                                 "\"zed\",\"03-17-2000\",2,9,80\r\n");
+    form.on_list_chosen(2);  // "zed"
     EXPECT_EQ(state.current_level, 5);
     EXPECT_EQ(state.current_subject, 2);
     EXPECT_EQ(fakes.navigator.opened, std::vector<ScreenId>{ScreenId::board6});

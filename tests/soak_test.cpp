@@ -15,7 +15,7 @@
 #include "board3/solarez.h"
 #include "board6/solartz.h"
 #include "board_harness.h"
-#include "iqtest/solar_iq.h"
+#include "iq_harness.h"
 
 using namespace skylore;
 using namespace skylore::fakes;
@@ -261,17 +261,9 @@ TEST(IqSoak, NoSequenceOfEventsStallsATest) {
     const long events = env_number("SKYLORE_SOAK_EVENTS", 4000);
     std::mt19937 rng(unsigned(env_number("SKYLORE_SOAK_SEED", 1)));
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
-    TempDir dir;
-    FakeServices fakes;
+    IqHarness h;
+    auto& [dir, fakes, state, sounds, iq] = h;
     fakes.random.fallback = 0.37;
-    AppState state;
-    state.files.data_dir = shipped_data();
-    state.files.score_file = dir.file("skylore.txt");
-    state.player_name = "Ada Lovelace";
-    state.current_level = -1;
-    SoundEffects sounds{fakes.sound, fakes.clock, fakes.random, state.files};
-    SolarIq iq{state, shipped_content(), fakes.services, sounds};
-    fakes.navigator.current = &iq;
     int tests = 0;
     auto follow = [&](std::size_t before) {
         for (std::size_t i = before; i < fakes.navigator.opened.size(); ++i) {

@@ -101,8 +101,8 @@ TEST_F(IqFixture, SubjectFourShowsSixCardsInTwoRows) {
         double font_size;
     };
     const Card cards[] = {
-        {100, 100, "UNIVERSE", 8}, {220, 100, "GALAXY", 8},    {340, 100, "SOLAR SYSTEM (GENERAL)", 6},
-        {100, 230, "CONSTELLATION", 6}, {220, 230, "MILKY WAY", 8}, {340, 230, "NEBULA", 8},
+        {100, 100, "UNIVERSE", 8}, {220, 100, "GALAXY", 8},    {340, 100, "SOLAR SYSTEM (GENERAL)", 8},
+        {100, 230, "CONSTELLATION", 8}, {220, 230, "MILKY WAY", 8}, {340, 230, "NEBULA", 8},
     };
     for (int i = 0; i < SolarIq::card_total; ++i) {
         SCOPED_TRACE(i);
@@ -268,9 +268,9 @@ TEST_F(IqFixture, AWrongAnswerShowsTheChoiceUnderTheRedX) {
         double right_font;
     };
     const Case cases[] = {
-        {"on card 0 itself", 36, 0, "UNIVERSE", 8, "CONSTELLATION", 6},
+        {"on card 0 itself", 36, 0, "UNIVERSE", 8, "CONSTELLATION", 8},
         {"on card 1", 33, 1, "GALAXY", 8, "UNIVERSE", 8},
-        {"a long name keeps its small type", 38, 2, "SOLAR SYSTEM (GENERAL)", 6, "NEBULA", 8},
+        {"a long name moves with its card", 38, 2, "SOLAR SYSTEM (GENERAL)", 8, "NEBULA", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

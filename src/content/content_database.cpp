@@ -47,6 +47,7 @@ std::string object_label(const ContentDatabase& db, int n) {
 
 void parse_content(ContentDatabase& db, std::string_view bytes, const std::string& file_name,
                    const std::function<void()>& done_reading) {
+    bytes = utf8_text(bytes, file_name);
     if (bytes.empty()) throw DataFileError(file_name, "the file is empty");
 
     FieldReader reader(bytes);
@@ -57,6 +58,14 @@ void parse_content(ContentDatabase& db, std::string_view bytes, const std::strin
         while (true) {
             field = reader.next_field();
             if (reader.at_end()) {  // the field that reaches the end of the file is not used
+                // A whole file ends with an empty line; anything else there is
+                // what was left of a line when the file was cut.
+                if (!field.empty())
+                    throw DataFileError(file_name, "the file ends inside " +
+                                                       (field.back() == '$' ? "the header line \"" + field + "\""
+                                                                            : object_label(db, n)) +
+                                                       ": it is cut short, or its last line lacks the empty "
+                                                       "line that ends the file");
                 end_reached = true;
                 break;
             }
@@ -102,6 +111,9 @@ void parse_content(ContentDatabase& db, std::string_view bytes, const std::strin
         if (k < 2)
             throw DataFileError(file_name, object_label(db, o) +
                                                " has fewer than 2 clue lines (its zany question and answer)");
+        if (k == 2)
+            throw DataFileError(file_name, object_label(db, o) +
+                                               " has no clues besides its zany question and answer");
         db.zany_question[o] = db.clues[o][k - 1].text;
         db.zany_answer[o] = db.clues[o][k].text;
         db.clue_count[o] = k - 2;

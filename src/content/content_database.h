@@ -50,8 +50,8 @@ extern const std::array<const char*, 6> subject_menu_captions;
 // Sets the fixed subject tables, object and subject totals.
 void set_fixed_tables(ContentDatabase& db);
 
-// Reads the content file's bytes. `file_name` only names the file in error
-// messages. `done_reading` runs between reading the lines and splitting off
+// Reads the content file's bytes, UTF-8 text. `file_name` only names the
+// file in error messages. `done_reading` runs between reading the lines and splitting off
 // the zany lines. Throws DataFileError when the file breaks the table limits.
 void parse_content(ContentDatabase& db, std::string_view bytes, const std::string& file_name,
                    const std::function<void()>& done_reading = {});

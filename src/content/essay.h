@@ -21,7 +21,9 @@ struct Sentences {
     int count = 1;
 };
 
-// Where one clue stands in `display_text`; offsets count CR and LF apart.
+// Where one clue stands in `display_text`. Offsets count the bytes of the
+// UTF-8 text, CR and LF apart, so that callers may add the sizes of strings
+// to them; the essay box turns them into positions of its document.
 struct ClueRange {
     int start = 0;
     int length = 0;
@@ -34,11 +36,12 @@ struct ClueRange {
 std::string essay_file_name(int n);
 
 // Cuts an essay's bytes into paragraphs. A paragraph ends at an empty line,
-// but only once it holds more than 15 characters, so a short heading joins
-// the paragraph after it. Text beyond the 20th paragraph stays in the 20th.
+// but only once it holds more than 15 characters (letters, not bytes), so a
+// short heading joins the paragraph after it. Text beyond the 20th paragraph stays in the 20th.
 EssayText parse_essay(std::string raw);
 
-// Reads and cuts the essay of object n; throws DataFileError when missing.
+// Reads and cuts the essay of object n, UTF-8 text; throws DataFileError
+// when it is missing or not UTF-8.
 EssayText load_essay(int n, const std::string& directory = "");
 
 // Cuts a paragraph into sentences: a sentence ends at "." or "?" followed by a

@@ -15,7 +15,9 @@ constexpr std::array<int, 3> column_left = {100, 220, 340};
 constexpr std::array<int, 3> row_top = {100, 230, 360};
 
 // Long names drop to a smaller type so they stay on their 84-pixel strip.
-double name_font_size(const std::string& name) { return name.size() > 11 ? 6 : 8; }
+// Names start at 8 points and shrink to fit their card (see the view); the
+// few too long for one line at 7 points wrap at 6 points.
+double name_font_size(const std::string&) { return 8; }
 
 std::string picture_of(int object) { return "zsolar" + std::to_string(object) + ".BMP"; }
 
@@ -68,6 +70,7 @@ void SolarIq::place_card(int i, int shift_left) {
 void SolarIq::put_on_card(int i, int object, double font_size) {
     capsule_title[std::size_t(i)].text = content_.object_name[std::size_t(object)];
     capsule_title[std::size_t(i)].font_size = font_size;
+    capsule_title[std::size_t(i)].fit_width = true;
     image1[std::size_t(i)].text = picture_of(object);
 }
 

@@ -25,7 +25,9 @@ bool parse_int16(std::string_view text, int& value) {
     return ec == std::errc() && ptr == last && value >= -32768 && value <= 32767;
 }
 
-bool valid_date(std::string_view date) {
+// The date as the game writes it. Only the shortcut for such lines needs
+// it: no reader uses the date, so any other text there is read as it is.
+bool written_date(std::string_view date) {
     if (date.size() != 10 || date[2] != '-' || date[5] != '-') return false;
     for (std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
         if (date[i] < '0' || date[i] > '9') return false;
@@ -47,7 +49,7 @@ std::optional<ScoreRecord> parse_score_line(std::string_view line) {
     r.player_name = reader.next_field();
     if (!reader.was_quoted() || reader.ended_line()) return std::nullopt;
     r.game_date = reader.next_field();
-    if (!reader.was_quoted() || reader.ended_line() || !valid_date(r.game_date)) return std::nullopt;
+    if (reader.ended_line()) return std::nullopt;
     int* numbers[] = {&r.level, &r.subject, &r.score};
     for (int i = 0; i < 3; ++i) {
         const std::string field = reader.next_field();
@@ -56,7 +58,8 @@ std::optional<ScoreRecord> parse_score_line(std::string_view line) {
     }
     // Whatever follows the score (after a stray carriage return) is damage.
     if (!reader.at_end()) return std::nullopt;
-    if (r.level < -1 || r.level > 7 || r.subject < 0 || r.subject > 5) return std::nullopt;
+    // A level or subject the game does not have is still a record: it is
+    // kept, and passed over only where it would pick a screen or a title.
     return r;
 }
 
@@ -72,9 +75,26 @@ void ensure_score_file(const std::string& path) {
     ::close(fd);
 }
 
+namespace {
+
+// A score that cannot be saved is told with its cause and what to do about it.
+constexpr const char* not_saved = "this game's score cannot be saved";
+
+// Only a regular file keeps the records (a named pipe or a device would take
+// them and keep nothing).
+void refuse_unless_regular(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISREG(info.st_mode)) return;
+    ::close(fd);
+    throw not_a_regular_score_file(path, info.st_mode);
+}
+
+}  // namespace
+
 void append_score(const std::string& path, const ScoreRecord& record) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) throw DataFileError(path, "the score cannot be saved: " + describe_errno());
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) throw score_file_error(path, not_saved, errno);
+    refuse_unless_regular(fd, path);
     std::string line = format_score_line(record);
     // A crash in the middle of an earlier append may have left a line without
     // its end; finish it so that this record starts on a line of its own.
@@ -89,17 +109,16 @@ void append_score(const std::string& path, const ScoreRecord& record) {
         const ssize_t written = ::write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            const std::string why = describe_errno();
+            const int why = errno;
             ::close(fd);
-            throw DataFileError(path, "the score cannot be saved: " + why);
+            throw score_file_error(path, not_saved, why);
         }
         data += written;
         left -= std::size_t(written);
     }
-    const bool synced = ::fsync(fd) == 0;
-    const std::string why = synced ? "" : describe_errno();
-    if (::close(fd) != 0 || !synced)
-        throw DataFileError(path, "the score may not have been saved: " + why);
+    int why = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && why == 0) why = errno;
+    if (why != 0) throw score_file_error(path, "this game's score may not have been saved", why);
 }
 
 namespace {
@@ -154,7 +173,7 @@ bool read_written_line(const char*& p, const char* end, ScoreHistory& history) {
     if (!q || end - q < 16 || std::memchr(name, '\n', std::size_t(q - name))) return false;
     const char* const name_end = q;
     const std::string_view date(q + 3, 10);
-    if (q[1] != ',' || q[2] != '"' || q[13] != '"' || q[14] != ',' || !valid_date(date)) return false;
+    if (q[1] != ',' || q[2] != '"' || q[13] != '"' || q[14] != ',' || !written_date(date)) return false;
     q += 15;
     int level = 0, subject = 0, score = 0;
     if (!read_plain_number(q, end, level) || q == end || *q++ != ',') return false;
@@ -162,7 +181,6 @@ bool read_written_line(const char*& p, const char* end, ScoreHistory& history) {
     if (!read_plain_number(q, end, score)) return false;
     if (q < end && *q == '\r') ++q;
     if (q == end || *q != '\n') return false;
-    if (level < -1 || level > 7 || subject < 0 || subject > 5) return false;
     // Filled in place: short names and the date fit inside their strings.
     ScoreRecord& r = history.records.emplace_back();
     r.player_name.append(name, std::size_t(name_end - name));
@@ -172,6 +190,16 @@ bool read_written_line(const char*& p, const char* end, ScoreHistory& history) {
     r.score = score;
     p = q + 1;
     return true;
+}
+
+// One line without its line end, read into `history`.
+void read_line(std::string_view line, ScoreHistory& history) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return;
+    if (auto record = parse_score_line(line))
+        history.records.push_back(std::move(*record));
+    else
+        ++history.damaged_lines;
 }
 
 // Reads every finished line of `bytes` into `history` and returns where the
@@ -184,25 +212,25 @@ std::size_t read_finished_lines(std::string_view bytes, ScoreHistory& history) {
         if (read_written_line(p, end, history)) continue;
         const char* const line_end = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
         if (!line_end) break;
-        std::string_view line(p, std::size_t(line_end - p));
+        read_line(std::string_view(p, std::size_t(line_end - p)), history);
         p = line_end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (auto record = parse_score_line(line))
-            history.records.push_back(std::move(*record));
-        else
-            ++history.damaged_lines;
     }
     return std::size_t(p - begin);
 }
+
+// Editors that save text as UTF-8 may put a byte-order mark before the first
+// line; it belongs to no record.
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 ScoreHistory parse_scores(std::string_view bytes) {
     ScoreHistory history;
     reserve_for(history, bytes.size());
-    // A last line without its line end is an append that was cut short.
-    if (read_finished_lines(bytes, history) < bytes.size()) ++history.damaged_lines;
+    if (bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
+    // The last line may lack its line end: it is read like any other, so a
+    // whole record there counts and an append cut short is damage.
+    read_line(bytes.substr(read_finished_lines(bytes, history)), history);
     return history;
 }
 
@@ -220,19 +248,27 @@ ScoreHistory read_scores(const std::string& path) {
     // the buffer's front for the rest of its bytes.
     std::string buffer(std::size_t(1) << 18, '\0');
     std::size_t held = 0;
+    bool first_bytes = true;
     for (;;) {
         if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than the buffer
         const std::size_t got = std::fread(buffer.data() + held, 1, buffer.size() - held, file);
         if (got == 0) break;
         held += got;
-        const std::size_t used = read_finished_lines(std::string_view(buffer.data(), held), history);
+        std::size_t used = 0;
+        if (first_bytes && held >= byte_order_mark.size()) {
+            first_bytes = false;
+            if (std::string_view(buffer.data(), held).starts_with(byte_order_mark)) used = byte_order_mark.size();
+        }
+        used += read_finished_lines(std::string_view(buffer.data() + used, held - used), history);
         std::memmove(buffer.data(), buffer.data() + used, held - used);
         held -= used;
     }
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) throw DataFileError(path, "the score file cannot be read");
-    if (held > 0) ++history.damaged_lines;
+    std::string_view rest(buffer.data(), held);
+    if (first_bytes && rest.starts_with(byte_order_mark)) rest.remove_prefix(byte_order_mark.size());
+    read_line(rest, history);
     return history;
 }
 
@@ -241,7 +277,7 @@ namespace {
 // A quick hash of a name from its length and its first and last bytes
 // (whole names up to 16 bytes). Names that share those still land apart in
 // the table below, which compares them in full.
-std::size_t name_hash(std::string_view name) {
+std::uint64_t name_hash(std::string_view name) {
     const std::size_t n = name.size();
     const char* s = name.data();
     std::uint64_t a = 0, b = 0;
@@ -259,39 +295,49 @@ std::size_t name_hash(std::string_view name) {
     }
     std::uint64_t h = (a ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
     h ^= (b + n) * 0xc4ceb9fe1a85ec53ULL;
-    return std::size_t(h ^ (h >> 29));
+    return h ^ (h >> 29);
 }
 
 }  // namespace
 
-std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
-    std::vector<std::string> names;
-    // A long history holds few players. An open table of the names seen so
-    // far (pointing into the records, probed in a row) keeps this scan close
-    // to the speed of walking the records.
-    std::vector<const std::string*> seen(256, nullptr);
-    std::size_t mask = seen.size() - 1;
-    auto slot_of = [&](const std::string& name) {
-        std::size_t i = name_hash(name) & mask;
-        while (seen[i] && *seen[i] != name) i = (i + 1) & mask;
-        return i;
-    };
-    for (const ScoreRecord& r : records) {
-        const std::string& name = r.player_name;
-        if (name.empty()) continue;
-        const std::size_t i = slot_of(name);
-        if (seen[i]) continue;
-        seen[i] = &name;
-        names.push_back(name);
-        if (names.size() * 2 > seen.size()) {
-            std::vector<const std::string*> old(seen.size() * 2, nullptr);
-            old.swap(seen);
-            mask = seen.size() - 1;
-            for (const std::string* kept : old)
-                if (kept) seen[slot_of(*kept)] = kept;
+int PlayerNumbering::number_of(std::string_view name) {
+    if (name.empty()) return -1;
+    const std::uint64_t hash = name_hash(name);
+    std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots_[i].number >= 0; i = (i + 1) & mask)
+        if (slots_[i].hash == hash && names_[std::size_t(slots_[i].number)] == name) return slots_[i].number;
+    const int number = int(names_.size());
+    names_.emplace_back(name);
+    slots_[i] = {hash, number};
+    if (names_.size() * 2 > slots_.size()) {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.number < 0) continue;
+            std::size_t j = slot.hash & mask;
+            while (slots_[j].number >= 0) j = (j + 1) & mask;
+            slots_[j] = slot;
         }
     }
-    return names;
+    return number;
+}
+
+std::vector<std::string> known_player_names(const std::vector<ScoreRecord>& records) {
+    PlayerNumbering numbering;
+    for (const ScoreRecord& r : records) numbering.number_of(r.player_name);
+    return numbering.take_names();
+}
+
+bool names_a_game_of_skylore(const ScoreRecord& r) {
+    return r.level >= -1 && r.level <= 7 && r.subject >= 0 && r.subject <= 5;
+}
+
+std::optional<ResumePoint> resume_point(const std::vector<ScoreRecord>& records, std::string_view player_name) {
+    for (auto r = records.rbegin(); r != records.rend(); ++r)
+        if (r->player_name == player_name && names_a_game_of_skylore(*r)) return ResumePoint{r->level, r->subject};
+    return std::nullopt;
 }
 
 }  // namespace skylore

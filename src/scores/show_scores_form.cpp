@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "scores/recent_average.h"
 #include "scores/score_history.h"
 #include "shell/screen_flow.h"
 
@@ -15,7 +16,7 @@ void ShowScoresForm::load() {
     ++opening;
     const int level = state_.current_level;
     const bool iq_test = level == -1;
-    const RankTable table = level < 1 ? RankTable::iq : RankTable::game;
+    const RankTable table = rank_table_for_level(level);
 
     if (iq_test)
         window_title = " Skylore        IQ Game           " + state_.subject_title + "         Review Screen";
@@ -43,17 +44,9 @@ void ShowScoresForm::load() {
     }
 
     // Averages of the last ten games and of the ten before the newest one.
-    const auto average = [&](int first, int count) {
-        int sum = 0;
-        for (int i = first; i < first + count; ++i) sum += history_scores[std::size_t(i)];
-        return divide_rounded(sum, count);
-    };
-    recent_average = 0;
-    previous_average = 0;
-    if (game_count != 0) {
-        recent_average = game_count < 10 ? average(0, game_count) : average(game_count - 10, 10);
-        if (game_count > 10) previous_average = average(game_count - 11, 10);
-    }
+    const RecentAverages averages = recent_averages(history_scores);
+    recent_average = averages.recent;
+    previous_average = averages.previous;
 
     std::sort(history_scores.begin(), history_scores.end(), std::greater<int>());
     const int shown = std::min(game_count, 10);
@@ -85,14 +78,12 @@ void ShowScoresForm::load() {
     }
 
     game_rank = rank_index_of(state_.last_game_score, table).index;
-    const Rank new_rank = rank_index_of(recent_average, table);
-    const Rank old_rank = rank_index_of(previous_average, table);
-    average_rank = new_rank.index;
+    average_rank = rank_index_of(recent_average, table).index;
 
-    if (previous_average > 0 && previous_average < recent_average && old_rank.name != new_rank.name) {
+    if (const auto promotion = promotion_of(averages, table)) {
         congratulations_label = "Congratulations, " + state_.player_first_name + "!!!!";
-        old_rank_label = "Your old rank was " + old_rank.name + ".";
-        new_rank_label = "Your new rank is " + new_rank.name + ".";
+        old_rank_label = "Your old rank was " + promotion->old_rank + ".";
+        new_rank_label = "Your new rank is " + promotion->new_rank + ".";
         promotion_screen_visible = true;
         if (state_.sound_on) sounds_.play_applause_sound();
         // The view holds the panel for ten seconds, then calls on_promotion_wait_over.

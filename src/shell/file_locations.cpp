@@ -54,7 +54,7 @@ FileLocations choose_file_locations(const RunPlace& place) {
     return files;
 }
 
-FileLocations locate_files(const std::string& executable_dir) {
+RunPlace this_run_place(const std::string& executable_dir) {
     std::error_code error;
     RunPlace place;
     place.working_dir = fs::current_path(error).string();
@@ -67,7 +67,12 @@ FileLocations locate_files(const std::string& executable_dir) {
         std::error_code ignored;
         return fs::is_regular_file(path, ignored);
     };
-    FileLocations files = choose_file_locations(place);
+    return place;
+}
+
+FileLocations locate_files(const std::string& executable_dir) {
+    std::error_code error;
+    FileLocations files = choose_file_locations(this_run_place(executable_dir));
 
     // Directories the game makes for the player's data are the player's
     // alone. A directory that cannot be made is reported by the start-up,

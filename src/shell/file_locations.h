@@ -27,6 +27,9 @@ struct RunPlace {
 // start-up names the missing file.
 FileLocations choose_file_locations(const RunPlace& place);
 
+// The place of this process, started from `executable_dir`.
+RunPlace this_run_place(const std::string& executable_dir);
+
 // The same for this process; also creates the score file's directory.
 FileLocations locate_files(const std::string& executable_dir);
 

@@ -1,21 +1,12 @@
 #include "shell/name_form.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "scores/score_history.h"
 #include "shell/screen_flow.h"
+#include "shell/text_case.h"
 
 namespace skylore {
-
-namespace {
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 void NameForm::load() {
     state_.leaving_screen = false;
@@ -24,7 +15,7 @@ void NameForm::load() {
     list_entries = state_.known_players;
     // Alphabetical as a reader expects it: letter case only breaks ties.
     std::sort(list_entries.begin(), list_entries.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a), lb = lower(b);
+        const std::string la = fold_case(a), lb = fold_case(b);
         return la != lb ? la < lb : a < b;
     });
 }
@@ -46,11 +37,14 @@ void NameForm::refuse(const char* text, const char* title) {
 
 void NameForm::on_ok() {
     if (typed_name.empty()) return refuse(empty_name_message, "Name");
-    const std::string typed = lower(typed_name);
+    // Letter case in any alphabet: "Émile" and "émile" are one name.
+    const std::string typed = fold_case(typed_name);
     for (const std::string& known : state_.known_players)
-        if (lower(known) == typed) return refuse(name_taken_message, "Name Error");
+        if (fold_case(known) == typed) return refuse(name_taken_message, "Name Error");
     // The score file keeps names between double quotes, one record a line.
     if (!name_fits_score_file(typed_name)) return refuse(name_unfit_message, "Name Error");
+    // Refused rather than cut: the player sees the name the game will keep.
+    if (character_count(typed_name) > longest_name) return refuse(name_too_long_message, "Name Error");
 
     if (state_.sound_on) sounds_.play_musica_sound();
     state_.player_name = typed_name;
@@ -63,11 +57,9 @@ void NameForm::on_list_chosen(int index) {
     if (state_.sound_on) sounds_.play_musica_sound();
     state_.player_name = list_entries[std::size_t(index)];
     state_.player_first_name = first_name_of(state_.player_name);
-    for (const ScoreRecord& r : read_scores(state_.files.score_file).records) {
-        if (r.player_name == state_.player_name) {
-            state_.current_level = r.level;
-            state_.current_subject = r.subject;
-        }
+    if (const auto resume = resume_point(read_scores(state_.files.score_file).records, state_.player_name)) {
+        state_.current_level = resume->level;
+        state_.current_subject = resume->subject;
     }
     move_to_level(state_.current_level, state_, services_.navigator);
 }

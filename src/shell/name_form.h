@@ -34,6 +34,10 @@ public:
         "Sorry, your first name is already being used by another player.  Please enter your first and last name.";
     static constexpr const char* name_unfit_message =
         "Sorry, your name cannot contain quotation marks or special characters.  Please type it again.";
+    static constexpr const char* name_too_long_message =
+        "Sorry, your name is too long.  Please enter a name of no more than 60 letters and spaces.";
+    // The longest name the screens show, in characters.
+    static constexpr std::size_t longest_name = 60;
 
 private:
     void refuse(const char* text, const char* title);

@@ -20,7 +20,10 @@ std::string break_print_lines(std::string_view text) {
 }
 
 void print_page(Services& services, const std::string& title, std::string_view text) {
-    Printer& printer = services.printer;
+    print_page(services.printer, services.messages, title, text);
+}
+
+void print_page(Printer& printer, MessageBoxes& messages, const std::string& title, std::string_view text) {
     printer.print_line(title);
     printer.print_empty_line();
     const std::string broken = break_print_lines(text);
@@ -47,7 +50,7 @@ void print_page(Services& services, const std::string& title, std::string_view t
     m.text = note;
     m.title = "Print";
     m.icon = MessageIcon::information;
-    services.messages.show(m);
+    messages.show(m);
 }
 
 }  // namespace skylore

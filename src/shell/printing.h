@@ -16,5 +16,7 @@ std::string break_print_lines(std::string_view text);
 // text broken as above, line by line. When the page went somewhere other
 // than a printer, the player is told where in an OK box titled "Print".
 void print_page(Services& services, const std::string& title, std::string_view text);
+// The same for a program that has only a printer and message boxes.
+void print_page(Printer& printer, MessageBoxes& messages, const std::string& title, std::string_view text);
 
 }  // namespace skylore

@@ -69,8 +69,10 @@ public:
     virtual ~Display() = default;
     virtual int screen_width_twips() = 0;
     virtual int screen_height_twips() = 0;
-    // Width in pixels of a label's text in the default dialog font.
-    virtual int text_width_pixels(const std::string& text) = 0;
+    // Dots per inch of the desktop's logical coordinates: 96 at small fonts,
+    // more when the desktop is set to larger text. A high-density display
+    // whose pixels are doubled for sharpness keeps 96.
+    virtual double logical_dpi() = 0;
 };
 
 enum class ScreenId {

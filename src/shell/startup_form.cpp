@@ -1,8 +1,14 @@
 #include "shell/startup_form.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "content/alt_texts.h"
+#include "content/data_file_error.h"
 #include "scores/score_history.h"
 
 namespace skylore {
@@ -32,6 +38,33 @@ const char* const StartupForm::font_message =
     "Click on yes if you'd like to continue the game anyway\n"
     "Click on no if you'd like to exit the game and adjust your screen settings";
 
+void prepare_score_file(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) throw not_a_regular_score_file(path, info.st_mode);
+        if (::access(path.c_str(), R_OK) != 0) throw score_file_error(path, "the score file cannot be read", errno);
+        return;
+    }
+    if (errno != ENOENT) throw score_file_error(path, "the score file cannot be looked at", errno);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno != EEXIST) throw score_file_error(path, "the score file cannot be made", errno);
+    // Something stands there after all: made meanwhile, or a link to nothing.
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return;
+    ::lstat(path.c_str(), &info);
+    throw not_a_regular_score_file(path, info.st_mode);
+}
+
+int StartupForm::font_test_width(double logical_dpi) {
+    // Larger fonts grow the text with the dpi. The width is not measured in a
+    // font: the typefaces a machine happens to have installed say nothing
+    // about its display settings.
+    return int(std::ceil(font_test_small_fonts_width * logical_dpi / 96.0 - 1e-9));
+}
+
 bool StartupForm::display_question(const char* text) {
     Message m;
     m.text = text;
@@ -47,7 +80,7 @@ bool StartupForm::display_question(const char* text) {
 
 void StartupForm::load() {
     if (services_.display.screen_width_twips() != 12000 && !display_question(resolution_message)) return;
-    if (services_.display.text_width_pixels(font_test_text) > 70 && !display_question(font_message)) return;
+    if (font_test_width(services_.display.logical_dpi()) > 70 && !display_question(font_message)) return;
 
     set_fixed_tables(content_);
     load_content(content_, state_.files.data(content_file_name),
@@ -60,7 +93,7 @@ void StartupForm::load() {
     state_.current_subject = 1;
     state_.sound_on = true;
 
-    ensure_score_file(state_.files.score_file);
+    prepare_score_file(state_.files.score_file);
     state_.known_players = known_player_names(read_scores(state_.files.score_file).records);
 }
 

@@ -24,5 +24,8 @@ start_x
 mkdir -p "$WORK/elsewhere"
 run_game "$WORK/elsewhere" "$prefix/bin/skylore" XDG_DATA_HOME="$WORK/home/my data"
 wait_window ' Skylore' 20                             # the sign-in screen: the content was found
+# The sound module loads while the splash shows; printing's is installed beside it.
+[ -n "$(find "$prefix" -name libskylore_print.so)" ] || fail "the printing module is not installed"
+! grep -q 'module .* is missing' "$WORK/game.err" || fail "the installed game did not find its modules: $(cat "$WORK/game.err")"
 [ -f "$WORK/home/my data/skylore/skylore.txt" ] || fail "no score history in the player's data directory"
 [ -z "$(ls -A "$WORK/elsewhere")" ] || fail "the game wrote into the folder it was started in: $(ls -A "$WORK/elsewhere")"

@@ -6,6 +6,11 @@
 # below. Every wait polls the screen (window names, a pixel's colour) with a
 # time limit, so a slow machine only makes a test slower.
 #
+# Whatever way a test ends (passed, failed, interrupted by a signal or by its
+# own time limit), it stops its game and its X server and removes its
+# working folder. To look at a failure afterwards, set SKYLORE_E2E_KEEP to a
+# folder: the screen at the end and the game's messages are copied there.
+#
 # Under a plain X server there is no window manager: windows have no title bar,
 # and a window's position is where the game put it. Places inside a window are
 # the pixels of its drawing area (as the game lays them out) below its menu bar.
@@ -26,28 +31,74 @@ done
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/skylore-e2e.XXXXXX")
 PLAY_DIR=$WORK/play
 XVFB_PID=
+DISPLAY_NUMBER=
 GAME_PID=
+WATCHDOG_PID=
 STEP="starting"
+
+# Ends a process of this test: politely, then for sure; and waits for it.
+stop_process() {
+    local pid=$1
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
 
 finish() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ "$status" -ne $SKIP ] && [ -n "$XVFB_PID" ]; then
-        import -window root "$WORK/failure.png" 2>/dev/null
+    trap '' INT TERM HUP
+    if [ "$status" -ne 0 ] && [ "$status" -ne $SKIP ]; then
         echo "FAILED while: $STEP" >&2
         echo "the game's messages:" >&2
         tail -n 20 "$WORK/game.err" 2>/dev/null >&2
-        echo "kept for a look: $WORK (failure.png is the screen at the end)" >&2
+        if [ -n "${SKYLORE_E2E_KEEP:-}" ]; then
+            local keep
+            keep="$SKYLORE_E2E_KEEP/$(basename "$0" .sh)-$(date +%Y%m%d-%H%M%S)"
+            mkdir -p "$keep"
+            [ -n "$XVFB_PID" ] && import -window root "$keep/failure.png" 2>/dev/null
+            cp "$WORK"/game.err "$WORK"/game.out "$keep"/ 2>/dev/null
+            echo "kept for a look: $keep (failure.png is the screen at the end)" >&2
+        fi
     fi
     # bench/launch_and_memory.sh asks for the game's peak memory at the end.
     if [ -n "${SKYLORE_PEAK_FILE:-}" ] && [ -n "$GAME_PID" ]; then
         grep VmHWM "/proc/$GAME_PID/status" >"$SKYLORE_PEAK_FILE" 2>/dev/null
     fi
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill "$GAME_PID" 2>/dev/null; wait "$GAME_PID" 2>/dev/null; fi
-    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; fi
-    if [ "$status" -eq 0 ] || [ "$status" -eq $SKIP ]; then rm -rf "$WORK"; fi
+    [ -n "$WATCHDOG_PID" ] && stop_process "$WATCHDOG_PID"
+    [ -n "$GAME_PID" ] && stop_process "$GAME_PID"
+    if [ -n "$XVFB_PID" ]; then
+        stop_process "$XVFB_PID"
+        # An X server that had to be killed leaves its lock and socket.
+        if [ -n "$DISPLAY_NUMBER" ]; then
+            rm -f "/tmp/.X$DISPLAY_NUMBER-lock" "/tmp/.X11-unix/X$DISPLAY_NUMBER"
+        fi
+    fi
+    rm -rf "$WORK"
     exit "$status"
 }
 trap finish EXIT
+# A signal ends the test through the same steps (exit runs the EXIT trap).
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# The test's own time limit, below the one ctest enforces (which kills
+# without a word, leaving everything behind): at the limit the test fails
+# and cleans up.
+E2E_TIME_LIMIT=${SKYLORE_E2E_TIME_LIMIT:-100}
+(
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    sleep "$E2E_TIME_LIMIT" &
+    sleeper=$!
+    wait "$sleeper" && { echo "the test took longer than ${E2E_TIME_LIMIT}s" >&2; kill -TERM $$; }
+) &
+WATCHDOG_PID=$!
 
 fail() {
     echo "FAIL: $*" >&2
@@ -70,7 +121,8 @@ start_x() {
         kill -0 "$XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    [ -n "$number" ] || { XVFB_PID=; echo "SKIP: Xvfb did not start"; cat "$WORK/xvfb.log"; exit $SKIP; }
+    [ -n "$number" ] || { echo "SKIP: Xvfb did not start"; cat "$WORK/xvfb.log"; exit $SKIP; }
+    DISPLAY_NUMBER=$number
     export DISPLAY=:$number
 }
 

@@ -26,6 +26,50 @@ bool reads_before(const QWidget* a, const QWidget* b) {
     return x.left() < y.left();
 }
 
+// A label in a font too large for the toolkit's glyph cache (the banners and
+// the grown reward): such text is filled as outlines, which costs
+// milliseconds on every repaint, also of whatever changes beneath it. It is
+// drawn once into a picture while its look stays the same.
+class BannerLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (drawing_) return QLabel::paintEvent(event);
+        const Look look{text(), font(), palette(), size(), alignment(), autoFillBackground()};
+        if (drawn_.isNull() || !(look == look_)) {
+            const qreal ratio = devicePixelRatioF();
+            drawn_ = QPixmap(size() * ratio);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            drawing_ = true;
+            render(&drawn_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            drawing_ = false;
+            look_ = look;
+        }
+        QPainter(this).drawPixmap(0, 0, drawn_);
+    }
+    void hideEvent(QHideEvent* event) override {
+        drawn_ = QPixmap();  // shown for a few seconds at a time
+        QLabel::hideEvent(event);
+    }
+
+private:
+    struct Look {
+        QString text;
+        QFont font;
+        QPalette palette;
+        QSize size;
+        Qt::Alignment alignment;
+        bool filled = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look look_;
+    QPixmap drawn_;
+    bool drawing_ = false;
+};
+
 }  // namespace
 
 FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(oval) {
@@ -205,9 +249,9 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     zany_q_ = new QLabel(a);
     zany_e_ = new QLabel(a);
     for (QLabel* zany : {zany_q_, zany_e_}) zany->setWordWrap(true);
-    hundred_ = new QLabel(a);
-    game_over_ = new QLabel(a);
-    reward_ = new QLabel(a);
+    hundred_ = new BannerLabel(a);
+    game_over_ = new BannerLabel(a);
+    reward_ = new BannerLabel(a);
     reward_->setAutoFillBackground(true);
     red_x_ = new QLabel(a);
     red_x_->setScaledContents(true);
@@ -265,7 +309,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
         const QString text = QString::fromStdString(c.text);
         if (label->text() != text) label->setText(text);
         QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
-        if (c.fit_width) font = fitted_font(font, text, c.width - 2 * label->margin());
+        if (c.fit_width) font = fitted(label, font, text, c.width - 2 * label->margin());
         set_font(label, font);
         if (c.fit_width == label->wordWrap()) label->setWordWrap(!c.fit_width);
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
@@ -287,11 +331,18 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     if (label->cursor().shape() != shape) label->setCursor(c.clickable ? hand_cursor(files_) : QCursor(Qt::ForbiddenCursor));
 }
 
+QFont BoardView::fitted(const QLabel* label, const QFont& font, const QString& text, int width) {
+    Fitted& f = fitted_[label];
+    if (f.width != width || f.text != text || f.font != font) f = {font, text, width, fitted_font(font, text, width)};
+    return f.fitted;
+}
+
 void BoardView::show_button(QPushButton* button, const Control& c) {
-    button->setVisible(c.visible);
+    if (button->isVisible() != c.visible) button->setVisible(c.visible);
     if (!c.visible) return;
-    button->setText(QString::fromStdString(c.text));
-    button->setCursor(hand_cursor(files_));
+    const QString text = QString::fromStdString(c.text);
+    if (button->text() != text) button->setText(text);
+    if (button->cursor().shape() != Qt::BitmapCursor) button->setCursor(hand_cursor(files_));
 }
 
 void BoardView::sync() {
@@ -401,7 +452,7 @@ void BoardView::sync() {
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
         place(label, QRect(control->left, control->top, control->width + 40, control->height + 4));
-        label->setVisible(control->visible);
+        if (label->isVisible() != control->visible) label->setVisible(control->visible);
         set_announced_text(label, control->text);
     }
     // What appears for the player to read is spoken as it appears.
@@ -435,14 +486,19 @@ void BoardView::sync() {
     }
     wanted.push_back(status_strip_);
     if (reward.visible) wanted.push_back(reward_);
-    // Restack only when the order changed: every raise repaints.
+    // Restack only what moved: every raise repaints the widget. Raising
+    // the wanted order's tail puts it on top of the rest in that order, so
+    // the longest head of the wanted order that already stands in that
+    // order among the children stays where it is.
     std::vector<QWidget*> current;
     for (QObject* child : area()->children())
         if (auto* widget = qobject_cast<QWidget*>(child);
             widget && std::find(wanted.begin(), wanted.end(), widget) != wanted.end())
             current.push_back(widget);
-    if (current != wanted)
-        for (QWidget* widget : wanted) widget->raise();
+    std::size_t kept = 0;
+    for (QWidget* widget : current)
+        if (kept < wanted.size() && widget == wanted[kept]) ++kept;
+    for (std::size_t i = kept; i < wanted.size(); ++i) wanted[i]->raise();
     sync_keyboard();
 }
 

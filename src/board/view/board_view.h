@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "board/matching_board.h"
@@ -90,6 +91,9 @@ private:
     void show_control(QLabel* label, const Control& control, bool picture, bool card = false);
     void show_button(QPushButton* button, const Control& control);
     void handle(const std::function<void()>& event);
+    // fitted_font() measures the text again and again: worked out once for
+    // each text, font and width a label is given.
+    QFont fitted(const QLabel* label, const QFont& font, const QString& text, int width);
 
     MatchingBoard& board_;
     QTimer timer1_, timer2_;
@@ -100,6 +104,13 @@ private:
     std::vector<QPushButton*> essay_buttons_;
     std::vector<QTextEdit*> essay_boxes_;
     std::vector<EssayBox> shown_essays_;  // what each box holds now
+    struct Fitted {
+        QFont font;
+        QString text;
+        int width = -1;
+        QFont fitted;
+    };
+    std::unordered_map<const QLabel*, Fitted> fitted_;
     FrameWidget* essay_background_;
     FrameWidget* circle_;
     QLabel *instruction_, *reward_, *hundred_, *game_over_, *zany_label_, *zany_q_, *zany_e_, *red_x_;

@@ -14,23 +14,34 @@ namespace skylore {
 int document_position(const std::string& display_text, int offset) {
     int position = 0;
     const int end = std::min<int>(offset, int(display_text.size()));
-    for (int i = 0; i < end; ++i)
-        if (!(display_text[std::size_t(i)] == '\n' && i > 0 && display_text[std::size_t(i - 1)] == '\r')) ++position;
+    for (int i = 0; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(display_text[std::size_t(i)]);
+        if (byte == '\n' && i > 0 && display_text[std::size_t(i - 1)] == '\r') continue;  // one line break
+        if ((byte & 0xC0) == 0x80) continue;  // the rest of a UTF-8 letter
+        // A letter beyond the first 65536 takes two UTF-16 units in the document.
+        position += (byte & 0xF8) == 0xF0 ? 2 : 1;
+    }
     return position;
 }
 
 void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
                 int caret_offset, int right_margin) {
-    QString text = QString::fromLatin1(display_text.data(), qsizetype(display_text.size()));
+    QString text = QString::fromUtf8(display_text.data(), qsizetype(display_text.size()));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
-    box.setPlainText(text);
+    // Every change of the wrapping lays the whole document out again: set it
+    // while the box is empty, then lay the essay out once, its bold included.
+    box.setUndoRedoEnabled(false);  // read-only: nothing to undo
+    box.clear();
     if (right_margin > 0) {
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        box.setLineWrapColumnOrWidth(zoomed(right_margin));
+        if (box.lineWrapColumnOrWidth() != zoomed(right_margin)) box.setLineWrapColumnOrWidth(zoomed(right_margin));
     } else {
         box.setLineWrapMode(QTextEdit::WidgetWidth);
     }
+    QTextCursor edit(box.document());
+    edit.beginEditBlock();
+    edit.insertText(text);
     QTextCharFormat strong;
     strong.setFontWeight(QFont::Bold);
     for (const ClueRange& range : bold) {
@@ -40,12 +51,17 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
         cursor.setPosition(document_position(display_text, range.start + range.length), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(strong);
     }
+    edit.endEditBlock();
     QTextCursor caret(box.document());
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
     box.ensureCursorVisible();
-    for (const ClueRange& range : bold)
-        if (range.length > 0) return scroll_to_line(box, document_position(display_text, range.start));
+    // One clue: it starts the box. Otherwise (the study level's many clues,
+    // or none) the caret's scrolling stands, on a whole line.
+    if (bold.size() == 1 && bold[0].length > 0)
+        scroll_to_line(box, document_position(display_text, bold[0].start));
+    else
+        start_on_whole_line(box, box.verticalScrollBar()->value());
 }
 
 namespace {
@@ -69,17 +85,38 @@ std::vector<int> line_tops(QTextEdit& box) {
 
 void scroll_to_line(QTextEdit& box, int position) {
     QTextDocument* document = box.document();
-    document->documentLayout()->documentSize();  // lays the whole text out
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
     QScrollBar* bar = box.verticalScrollBar();
     const QTextBlock block = document->findBlock(position);
+    if (!block.isValid()) return;
+    // Lays the text out up to the clue's paragraph only.
+    const double block_top = layout->blockBoundingRect(block).top();
     const QTextLayout* lines = block.layout();
-    if (!block.isValid() || !lines || lines->lineCount() == 0) return;
+    if (!lines || lines->lineCount() == 0) return;
     const QTextLine line = lines->lineForTextPosition(position - block.position());
     if (!line.isValid()) return;
-    const int wanted =
-        int(std::ceil(document->documentLayout()->blockBoundingRect(block).top() + line.y()));
-    // The box starts on a whole line: the clue's, or the last line top that
-    // still lets the box scroll there when the essay ends first.
+    const int wanted = int(std::ceil(block_top + line.y()));
+    // When a box's height of text follows the clue's line, the box starts on
+    // it: the text is laid out that far, and the rest while the program
+    // waits (a long essay costs milliseconds to lay out whole). The scroll
+    // bar grows with the layout; it reaches the clue's line already.
+    const int needed = wanted + box.viewport()->height();
+    for (QTextBlock b = block; b.isValid(); b = b.next()) {
+        if (layout->blockBoundingRect(b).bottom() < needed) continue;
+        if (bar->maximum() < wanted) bar->setRange(0, wanted);
+        bar->setValue(wanted);
+        return;
+    }
+    // The essay ends first: the box starts on the last whole line that still
+    // lets it scroll that far.
+    start_on_whole_line(box, wanted);
+}
+
+void start_on_whole_line(QTextEdit& box, int wanted) {
+    // The line that starts at `wanted`, or the last line top that the box
+    // can still scroll to when the text ends first.
+    box.document()->documentLayout()->documentSize();  // lays the whole text out
+    QScrollBar* bar = box.verticalScrollBar();
     int top = 0;
     for (int t : line_tops(box))
         if (t <= std::min(wanted, bar->maximum())) top = t;

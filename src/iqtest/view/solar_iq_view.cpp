@@ -1,4 +1,5 @@
 #include "iqtest/view/solar_iq_view.h"
+#include "shell/view/fit_text.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,6 +68,17 @@ void set_point_size(QWidget* widget, const QFont& design, double points) {
     QFont font = design;
     font.setPointSizeF(points);
     set_font(widget, font);
+}
+
+// A name on one line, shrunk only as far as it must be; a name too long for
+// the card even at the smallest size wraps onto two lines at 6 points.
+// Measured in design pixels, as the label's `width` is; drawn at the zoom.
+void show_name(QLabel* label, const QString& name, double points, int width) {
+    QFont font = fitted_font(font_of("Times New Roman", points), name, width);
+    const bool one_line = fits_on_one_line(font, name, width);
+    if (!one_line) font = font_of("Times New Roman", 6);
+    label->setWordWrap(!one_line);
+    set_font(label, font);
 }
 
 }  // namespace
@@ -180,9 +192,10 @@ void SolarIqView::sync() {
 
         const Control& title = form_.capsule_title[k];
         QLabel* title_label = capsule_title_[k];
-        set_point_size(title_label, font_of("Times New Roman", 8), title.font_size);
-        title_label->setText(QString::fromStdString(title.text));
+        const QString name = QString::fromStdString(title.text);
+        title_label->setText(name);
         place(title_label, title);
+        show_name(title_label, name, title.font_size, title.width - 2 * title_label->margin());
         title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
         title_label->setVisible(title.visible);
 

@@ -17,7 +17,6 @@ NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form
     name_box_ = new QLineEdit(area());
     place(name_box_, QRect(px(6360), px(2040), px(3000), px(420)));
     set_font(name_box_, font_of("Times New Roman", 12));
-    name_box_->setMaxLength(60);
     ok_button_ = make_button(area(), "OK", px(9615), px(2040), px(735), px(420), font_of("MS Sans Serif", 8.25));
     list_ = new QListWidget(area());
     place(list_, QRect(px(6375), px(3210), px(3000), px(3480)));

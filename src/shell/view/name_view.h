@@ -13,6 +13,9 @@ public:
     void opened() override;
     void sync() override;
 
+    QLineEdit* name_box() const { return name_box_; }
+    QPushButton* ok_button() const { return ok_button_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,35 +1,127 @@
 #include "shell/view/qt_services.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPointer>
 #include <QScreen>
-#include <QTextLayout>
-#include <QUrl>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "shell/modules/module_entry.h"
 
 namespace skylore {
 
-void QtSoundPlayer::play(const std::string& file) {
-    if (playing_) playing_->stop();
-    playing_ = nullptr;
-    const QString path = QString::fromStdString(file);
-    if (!QFileInfo(path).isReadable()) return;
-    auto& effect = effects_[file];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+namespace {
+
+// Where the modules are: beside the program (the build tree), where the
+// installation puts them, and the build tree itself for its other programs
+// (tests, benchmarks), which live in folders of their own.
+QString module_path(const char* name) {
+    const QString file = "lib" + QString::fromLatin1(name) + ".so";
+    const QString here = QCoreApplication::applicationDirPath();
+    QStringList folders{here};
+#ifdef SKYLORE_MODULES_FROM_BIN
+    folders << here + "/" SKYLORE_MODULES_FROM_BIN;
+#endif
+#ifdef SKYLORE_BUILD_MODULE_DIR
+    folders << SKYLORE_BUILD_MODULE_DIR;
+#endif
+    for (const QString& folder : folders)
+        if (QFileInfo::exists(folder + "/" + file)) return QDir::cleanPath(folder + "/" + file);
+    return {};
+}
+
+// The module's factory, or null when the module is missing or damaged (the
+// service then does without). The library stays loaded for the whole run:
+// the objects it made live on.
+QFunctionPointer module_factory(const char* module, const char* factory) {
+    const QString path = module_path(module);
+    if (path.isEmpty()) {
+        std::fprintf(stderr, "skylore: the module %s is missing\n", module);
+        return nullptr;
     }
-    if (effect->status() == QSoundEffect::Error) return;
-    playing_ = effect.get();
-    effect->play();
+    QLibrary library(path);
+    QFunctionPointer make = library.resolve(factory);
+    if (!make) std::fprintf(stderr, "skylore: %s\n", library.errorString().toLocal8Bit().constData());
+    return make;
+}
+
+class AfterFirstExpose : public QObject {
+public:
+    explicit AfterFirstExpose(std::function<void()> then) : then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && !seen_) {
+            seen_ = true;
+            qApp->removeEventFilter(this);
+            // Queued: the window draws itself first.
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+    bool seen_ = false;
+};
+
+// With SKYLORE_TEST_REPORT set, each sound's request goes to stderr with the
+// steady clock's time (the module reports its start alike).
+void note_sound_request(const std::string& file) {
+    static const bool report = std::getenv("SKYLORE_TEST_REPORT") != nullptr;
+    if (!report) return;
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    std::fprintf(stderr, "skylore-test: sound request %lld %s\n", static_cast<long long>(ns), file.c_str());
+}
+
+}  // namespace
+
+void after_first_window(std::function<void()> then) {
+    if (qApp) new AfterFirstExpose(std::move(then));
+}
+
+QtSoundPlayer::QtSoundPlayer() {
+    if (!qApp) return;
+    // The splash shows first; the sound module loads while it is on screen.
+    guard_ = new AfterFirstExpose([this] { preload(); });
+}
+
+QtSoundPlayer::~QtSoundPlayer() {
+    if (guard_) delete guard_.data();
+}
+
+void QtSoundPlayer::preload() { player(); }
+
+SoundPlayer* QtSoundPlayer::player() {
+    if (!loaded_) {
+        loaded_ = true;
+        if (auto make = reinterpret_cast<modules::MakeSoundPlayer>(
+                module_factory(modules::sound_module, modules::make_sound_player)))
+            player_.reset(make());
+    }
+    return player_.get();
+}
+
+void QtSoundPlayer::play(const std::string& file) {
+    note_sound_request(file);
+    if (SoundPlayer* p = player()) p->play(file);
 }
 
 void QtSoundPlayer::beep() { QApplication::beep(); }
@@ -75,86 +167,32 @@ int QtDisplay::screen_height_twips() {
     return screen() ? int(std::lround(screen()->geometry().height() * twips_per_pixel())) : 9000;
 }
 
-int QtDisplay::text_width_pixels(const std::string& text) {
-    // The label's default font draws 10-pixel glyphs on an ordinary 96 dpi
-    // desktop; a desktop set to larger fonts (a higher logical dpi) draws
-    // them bigger, and the same text grows with it. Measured in logical
-    // pixels, as the screen is: a high-density screen (device pixel ratio 2)
-    // draws the same layout crisper, not bigger.
-    QFont font("MS Sans Serif");
-    font.setPixelSize(10);
-    const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(text));
+double QtDisplay::logical_dpi() {
+    // Qt's logical dpi leaves out the device pixel ratio: a 200% display
+    // draws everything twice as large in device pixels and still reads 96.
     const double dpi = screen() ? screen()->logicalDotsPerInchX() : 96.0;
-    return int(std::lround(width * dpi / 96.0));
+    return dpi > 0 ? dpi : 96.0;
 }
 
 void QtPrinter::print_line(const std::string& text) { lines_.push_back(text); }
 
 void QtPrinter::print_empty_line() { lines_.emplace_back(); }
 
-namespace {
-
-// A name in the working directory that no earlier print has taken.
-QString unused_pdf_path() {
-    const QString stem = "skylore-print-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
-    QString name = stem + ".pdf";
-    for (int n = 2; QFileInfo::exists(name); ++n) name = stem + "-" + QString::number(n) + ".pdf";
-    return QFileInfo(name).absoluteFilePath();
-}
-
-}  // namespace
-
 std::string QtPrinter::end_document() {
     const std::vector<std::string> lines = std::move(lines_);
     lines_.clear();
-    QPrinter printer(QPrinter::HighResolution);
-    std::string note;
-    if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
-        printer.setPrinterName(info.printerName());
-    } else {
-        const QString path = unused_pdf_path();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        note = "No printer is set up, so the page was saved as " + path.toStdString();
-    }
-    printer.setDocName("Skylore");
-    printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-
-    QPainter painter;
-    if (!painter.begin(&printer)) return "The page could not be printed.";
-    // The printer's default font, measured at the printer's resolution.
-    const QFont font = painter.font();
-    const double line_height = QFontMetricsF(font, &printer).lineSpacing();
-    const double width = printer.width();
-    const double height = printer.height();
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    double y = 0;
-    // A line too wide for the page goes on below rather than off its edge;
-    // the text runs onto as many pages as it needs.
-    for (const std::string& text : lines) {
-        QTextLayout layout(QString::fromStdString(text), font, &printer);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        std::vector<QTextLine> rows;
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
-            row.setLineWidth(width);
-            row.setPosition(QPointF(0, 0));
-            rows.push_back(row);
-        }
-        layout.endLayout();
-        if (rows.empty()) rows.emplace_back();  // an empty line still takes its place
-        for (const QTextLine& row : rows) {
-            if (y + line_height > height) {
-                printer.newPage();
-                y = 0;
-            }
-            if (row.isValid()) row.draw(&painter, QPointF(0, y));
-            y += line_height;
+    static const auto make =
+        reinterpret_cast<modules::MakePrinter>(module_factory(modules::print_module, modules::make_printer));
+    if (!make) return "The page could not be printed.";
+    const std::unique_ptr<Printer> printer(make());
+    for (const std::string& line : lines) {
+        if (line.empty()) {
+            printer->print_empty_line();
+        } else {
+            printer->print_line(line);
         }
     }
-    painter.end();
-    return note;
+    return printer->end_document();
 }
 
 void install_font_substitutions() {

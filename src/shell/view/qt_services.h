@@ -1,23 +1,34 @@
 #pragma once
 #include <QObject>
-#include <QSoundEffect>
-#include <map>
+#include <QPointer>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/services.h"
 
 namespace skylore {
 
-// Plays each wave file through one QSoundEffect kept per file; starting a
-// sound stops the one playing. A missing or unplayable file stays silent.
+// Plays the wave files through the sound module (see shell/modules/), loaded
+// on the first sound or by preload(): the program starts without the sound
+// libraries. Starting a sound returns at once and stops the one playing; a
+// missing or unplayable file, no audio device or no module stays silent.
 class QtSoundPlayer : public SoundPlayer {
 public:
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
     void play(const std::string& file) override;
     void beep() override;
+    // Loads the module and readies the audio device, so that the first
+    // sound is not late; done once the first window has been drawn.
+    void preload();
 
 private:
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    SoundPlayer* player();
+    std::unique_ptr<SoundPlayer> player_;
+    bool loaded_ = false;
+    QPointer<QObject> guard_;  // waits for the first window to show
 };
 
 class QtMessageBoxes : public MessageBoxes {
@@ -29,11 +40,12 @@ class QtDisplay : public Display {
 public:
     int screen_width_twips() override;
     int screen_height_twips() override;
-    int text_width_pixels(const std::string& text) override;
+    double logical_dpi() override;
 };
 
 // Prints to the default printer without a dialog; with no printer set up,
-// writes the page to a PDF file in the working directory instead.
+// writes the page to a PDF file in the working directory instead. The
+// printing libraries come with the printing module, loaded on the first page.
 class QtPrinter : public Printer {
 public:
     void print_line(const std::string& text) override;
@@ -43,6 +55,10 @@ public:
 private:
     std::vector<std::string> lines_;
 };
+
+// Runs `then` once, just after the program's first window has been put on
+// screen and drawn: work that can wait until the splash shows.
+void after_first_window(std::function<void()> then);
 
 // Maps the typefaces the screens name onto the fonts installed with the game.
 void install_font_substitutions();

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -18,20 +21,50 @@
 
 #include "content/data_file_error.h"
 #include "shell/menu_bar.h"
+#include "shell/picture_file.h"
 #include "shell/view/keyboard_cues.h"
 
 namespace skylore {
 
-const QPixmap& picture(const FileLocations& files, const std::string& name) {
+namespace {
+
+// The whole picture or an error: Qt's bitmap reader shows a file cut short
+// with its missing rows black and says nothing.
+QPixmap read_picture(const std::string& path) {
+    const std::string bytes = read_whole_file(path);
+    if (const std::string damage = picture_damage(bytes); !damage.empty()) throw DataFileError(path, damage);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize announced = reader.size();
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw DataFileError(path, "the picture cannot be read: " + reader.errorString().toLower().toStdString());
+    if (announced.isValid() && image.size() != announced)
+        throw DataFileError(path, "the picture is cut short: only part of it could be read");
+    return QPixmap::fromImage(image);
+}
+
+// The only cache of the pictures: read through QImageReader, since a QPixmap
+// read from a file would also be kept in Qt's own QPixmapCache.
+std::map<std::string, QPixmap>& picture_cache() {
     static std::map<std::string, QPixmap> cache;
+    return cache;
+}
+
+}  // namespace
+
+const QPixmap& picture(const FileLocations& files, const std::string& name) {
+    auto& cache = picture_cache();
     const std::string path = files.data(name);
     auto it = cache.find(path);
-    if (it == cache.end()) {
-        QPixmap pixmap(QString::fromStdString(path));
-        if (pixmap.isNull()) throw DataFileError(path, "the picture is missing or cannot be read");
-        it = cache.emplace(path, std::move(pixmap)).first;
-    }
+    if (it == cache.end()) it = cache.emplace(path, read_picture(path)).first;
     return it->second;
+}
+
+void forget_unshown_pictures() {
+    // A picture that nothing but the cache holds is shown nowhere.
+    std::erase_if(picture_cache(), [](const auto& entry) { return entry.second.isDetached(); });
 }
 
 QString picture_words(const ContentDatabase& content, const std::string& picture_file) {
@@ -161,6 +194,13 @@ void ScreenView::close_silently() {
     closing_silently_ = true;
     hide();
     closing_silently_ = false;
+}
+
+void ScreenView::release_window() {
+    if (isVisible()) return;
+    if (testAttribute(Qt::WA_WState_Created)) destroy();
+    // Every screen sets its background again as it opens.
+    area_->set_picture(QPixmap());
 }
 
 void ScreenView::set_background(const std::string& picture_name) {
@@ -309,6 +349,7 @@ void ScreenView::showEvent(QShowEvent* event) {
 void ScreenView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (event->spontaneous()) return;
+    if (hidden_handler_) hidden_handler_();
     // A window closing (the help screen, the about box) hands the keys to
     // the screen still shown, when the window system gave them to nobody.
     hand_keys_to_a_screen(5);
@@ -382,6 +423,5 @@ void ScreenView::closeEvent(QCloseEvent* event) {
         event->ignore();
     }
 }
-
 
 }  // namespace skylore

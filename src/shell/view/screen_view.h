@@ -21,9 +21,11 @@ namespace skylore {
 // Pixels from twips at the screens' 15 twips a pixel.
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-// Reads a picture once and keeps it for the run; a missing or unreadable
-// picture throws DataFileError naming the file.
+// Reads a picture once and keeps it while it is shown; a missing, damaged or
+// cut picture throws DataFileError naming the file.
 const QPixmap& picture(const FileLocations& files, const std::string& name);
+// Lets go of the pictures that no window shows any more.
+void forget_unshown_pictures();
 
 // An object's picture ("zsolar<N>.BMP") in words for a screen reader: what it
 // shows, never the object's name.
@@ -76,6 +78,10 @@ public:
     virtual void opened() { sync(); }
     // Hides the window without asking the logic (the program moves on).
     void close_silently();
+    // Gives a hidden window's native window, drawing buffer and background
+    // picture back; its widgets and their state stay, and opening it again
+    // makes them anew.
+    void release_window();
     void set_background(const std::string& picture_name);
     // Places the window as every screen opens: centred, lifted 200 twips.
     // A zoomed window larger than the screen steps the zoom down until it
@@ -83,6 +89,9 @@ public:
     void center_on_screen();
     // Draws the window again at the run's new zoom.
     void rezoom();
+    // Runs whenever the program or the player hides the window (not when the
+    // window system merely minimises it).
+    void set_hidden_handler(std::function<void()> handler) { hidden_handler_ = std::move(handler); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +132,7 @@ private:
     static void hand_keys_to_a_screen(int tries);
 
     MenuBar* menu_;
+    std::function<void()> hidden_handler_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<QAction*> level_actions_;
     std::vector<QAction*> subject_actions_;

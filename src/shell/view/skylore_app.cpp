@@ -82,6 +82,12 @@ SkyloreApp::~SkyloreApp() = default;
 
 bool SkyloreApp::start() {
     host_.open(ScreenId::startup);
+    // Built while the splash shows: the sign-in screen, which follows it, and
+    // the score summary, which would otherwise be built as a game ends.
+    after_first_window([this] {
+        host_.prepare(ScreenId::sign_in);
+        host_.prepare(ScreenId::score_summary);
+    });
     return startup_.carrying_on();
 }
 
