@@ -4,7 +4,10 @@
 // for every round emulated by calling its load step again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/matching_board.h"
+#include "content/alt_texts.h"
 #include "fakes.h"
 #include "scores/score_history.h"
 #include "shell/sound_effects.h"
@@ -21,6 +24,8 @@ inline const ContentDatabase& shipped_content() {
         ContentDatabase content;
         set_fixed_tables(content);
         load_content(content, shipped_data() + "/" + content_file_name);
+        const AltTexts descriptions = load_alt_texts(shipped_data() + "/" + alt_file_name);
+        std::copy(descriptions.begin(), descriptions.end(), content.picture_description.begin());
         return content;
     }();
     return db;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/alt_texts.h"
 #include "content/data_file_error.h"
 #include "fakes.h"
 #include "scores/score_history.h"
@@ -36,6 +37,9 @@ struct ShellFixture : ::testing::Test {
         state.files.data_dir = dir.path();
         state.files.score_file = dir.file("skylore.txt");
         dir.write("solar4z_numb.txt", small_content());
+        std::string descriptions;
+        for (int n = 1; n <= 38; ++n) descriptions += "picture " + std::to_string(n) + "\r\n";
+        dir.write(alt_file_name, descriptions);
     }
     void write_scores(const std::vector<ScoreRecord>& records) {
         for (const ScoreRecord& r : records) append_score(state.files.score_file, r);
@@ -54,6 +58,7 @@ TEST_F(Startup, AnOrdinaryDisplayAsksNothingAndLoadsEverything) {
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_EQ(form.diagnostic_line, "DONE READING FILE");
     EXPECT_EQ(content.object_name[38], "OBJECT 38");
+    EXPECT_EQ(content.picture_description[38], "picture 38");
     EXPECT_EQ(state.current_level, 1);
     EXPECT_EQ(state.current_subject, 1);
     EXPECT_EQ(state.game_mode, GameMode::clue_to_named_picture);
@@ -131,6 +136,23 @@ TEST_F(Startup, AMissingContentFileIsNamed) {
         FAIL();
     } catch (const DataFileError& e) {
         EXPECT_NE(e.file().find("solar4z_numb.txt"), std::string::npos);
+    }
+}
+
+TEST_F(Startup, AMissingOrDamagedPictureDescriptionFileIsNamed) {
+    for (const char* damage : {"missing", "one line short"}) {
+        SCOPED_TRACE(damage);
+        if (std::string(damage) == "missing")
+            std::filesystem::remove(dir.file(alt_file_name));
+        else
+            dir.write(alt_file_name, "only one line\r\n");
+        StartupForm form(state, content, fakes.services);
+        try {
+            form.load();
+            FAIL();
+        } catch (const DataFileError& e) {
+            EXPECT_NE(e.file().find(alt_file_name), std::string::npos);
+        }
     }
 }
 

@@ -278,6 +278,25 @@ bool MatchingBoard::marked(int card) const {
     return f.line_drawn && f.line_width != 2;
 }
 
+CardMark MatchingBoard::card_mark(int card) const {
+    if (card < 0 || std::size_t(card) >= card_border_shape.size()) return CardMark::none;
+    const std::size_t i = std::size_t(card);
+    if (zany_q.visible) {
+        const Frame& border = card_border_shape[i];
+        if (!border.visible || card < rules_.zany_first_card || card > rules_.zany_first_card + 2)
+            return CardMark::none;
+        if (correct_circle_shape.visible && correct_circle_shape.left == border.left - 34 &&
+            correct_circle_shape.top == border.top - 40)
+            return CardMark::right_answer;
+        if (Big_red_X.visible && Big_red_X.left == border.left - 4 && Big_red_X.top == border.top - 4)
+            return CardMark::wrong_answer;
+        return CardMark::none;
+    }
+    if (card >= rules_.cards || !marked(card)) return CardMark::none;
+    if (Shape1[i].colour == colours::red) return CardMark::wrong_pair;
+    return pick_count == 1 && pastindex == card ? CardMark::picked : CardMark::matched;
+}
+
 int MatchingBoard::marked_count() const {
     int count = 0;
     for (int i = 0; i < rules_.cards; ++i) count += marked(i) ? 1 : 0;

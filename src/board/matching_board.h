@@ -43,6 +43,9 @@ struct BoardRules {
     CardGeometry card;
 };
 
+// What a card's marks say, for a reader and for the badges beside the colours.
+enum class CardMark { none, picked, wrong_pair, matched, right_answer, wrong_answer };
+
 struct TimeBonusRule {
     float limit;   // seconds after which no bonus is left
     float factor;  // bonus points a second before the limit
@@ -71,6 +74,12 @@ public:
     void on_go_back();
 
     const BoardRules& rules() const { return rules_; }
+    const ContentDatabase& content() const { return content_; }
+
+    // Card i's mark now: picked and waiting for its partner, half of a wrong
+    // pair, half of a right pair, or on the zany question the circled right
+    // answer and the crossed wrong one.
+    CardMark card_mark(int card) const;
 
     // --- Game and round fields ---
     std::vector<int> pair_object, pair_card_a, pair_card_b, card_order, pair_clue, pair_second_clue;

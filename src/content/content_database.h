@@ -30,6 +30,9 @@ struct ContentDatabase {
     std::array<std::array<Clue, max_clue_lines + 1>, max_objects + 1> clues;
     std::array<std::string, max_objects + 1> zany_question;
     std::array<std::string, max_objects + 1> zany_answer;
+    // What each object's picture shows, in words that do not name the object,
+    // for a screen reader (read from the picture-description file).
+    std::array<std::string, max_objects + 1> picture_description;
     int objects_in_file = 0;
 
     const std::string& clue_text(int c, int n) const { return clues.at(n).at(c).text; }

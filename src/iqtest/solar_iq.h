@@ -33,6 +33,7 @@ public:
     void on_card_click(int i, CardPart part = CardPart::picture);
     void on_continue();
     bool close_requested() override;
+    const ContentDatabase& content() const { return content_; }
 
     // The Level, Subject, Settings, Help and Exit menus; the first two start a new test.
     MenuBar menu;

@@ -1,9 +1,57 @@
 #include "shell/menu_bar.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include "content/content_database.h"
 #include "shell/screen_flow.h"
 
 namespace skylore {
+
+std::vector<std::string> with_access_keys(const std::vector<std::string>& captions) {
+    std::set<char> taken;
+    std::vector<std::string> keyed;
+    for (const std::string& caption : captions) {
+        auto usable = [&](std::size_t i) {
+            const unsigned char c = static_cast<unsigned char>(caption[i]);
+            return c < 128 && std::isalnum(c) && !taken.count(char(std::tolower(c)));
+        };
+        std::size_t key = std::string::npos;
+        for (std::size_t i = 0; i < caption.size() && key == std::string::npos; ++i)
+            if ((i == 0 || caption[i - 1] == ' ') && usable(i)) key = i;
+        for (std::size_t i = 0; i < caption.size() && key == std::string::npos; ++i)
+            if (usable(i)) key = i;
+        std::string out;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            if (i == key) out += '&';
+            out += caption[i];
+            if (caption[i] == '&') out += '&';
+        }
+        if (key != std::string::npos) taken.insert(char(std::tolower(static_cast<unsigned char>(caption[key]))));
+        keyed.push_back(out);
+    }
+    return keyed;
+}
+
+int zoom_in_step(int current, int largest) {
+    for (int step : zoom_steps)
+        if (step > current) return std::max(current, std::min(step, largest));
+    return std::max(current, std::min(largest, zoom_steps.back()));
+}
+
+int zoom_out_step(int current) {
+    int below = 100;
+    for (int step : zoom_steps)
+        if (step < current) below = step;
+    return below;
+}
+
+int fitting_zoom(int room_width, int room_height, int design_width, int design_height) {
+    if (design_width <= 0 || design_height <= 0) return 100;
+    const int across = room_width * 100 / design_width, down = room_height * 100 / design_height;
+    return std::max(100, std::min(across, down));
+}
 
 std::array<std::string, 9> MenuBar::level_captions() const {
     std::array<std::string, 9> captions = {

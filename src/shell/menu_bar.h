@@ -2,11 +2,28 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/app_state.h"
 #include "shell/services.h"
 
 namespace skylore {
+
+// The captions of one menu, each with an access key marked by "&" (a "&"
+// of the caption itself doubled): the first letter or digit of a word that no
+// caption before it took, else any other of its letters; none when all are taken.
+std::vector<std::string> with_access_keys(const std::vector<std::string>& captions);
+
+// The View menu's zoom, in percent of the screens' design size: from 100 up
+// to what fits the screen, by these steps.
+constexpr std::array<int, 9> zoom_steps = {100, 125, 150, 175, 200, 250, 300, 350, 400};
+// Zoom In: the next step, but never past `largest` (what fits the screen).
+int zoom_in_step(int current, int largest);
+// Zoom Out: the step below, never below 100.
+int zoom_out_step(int current);
+// The largest zoom at which a drawing area of the design size fits the room
+// (the screen less what does not grow with the zoom); never below 100.
+int fitting_zoom(int room_width, int room_height, int design_width, int design_height);
 
 // The screens that carry the menu bar (Level, Subject, Settings > Sound, Help, Exit).
 enum class MenuScreen { board3, board6, iq_test, study, score_summary };

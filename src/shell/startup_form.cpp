@@ -1,5 +1,6 @@
 #include "shell/startup_form.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include "content/data_file_error.h"
+#include "content/alt_texts.h"
 #include "scores/score_history.h"
 
 namespace skylore {
@@ -83,6 +85,8 @@ void StartupForm::load() {
     set_fixed_tables(content_);
     load_content(content_, state_.files.data(content_file_name),
                  [this] { diagnostic_line = "DONE READING FILE"; });
+    const AltTexts descriptions = load_alt_texts(state_.files.data(alt_file_name));
+    std::copy(descriptions.begin(), descriptions.end(), content_.picture_description.begin());
 
     state_.game_mode = GameMode::clue_to_named_picture;
     state_.current_level = 1;

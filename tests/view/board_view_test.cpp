@@ -54,6 +54,7 @@ void draw_every_stage(int level) {
         const QString name = QString::fromStdString(shipped_content().object_name[std::size_t(o)]);
 
         h.board.on_card_click(h.card_a(1));
+        d.shot(prefix + "1_picked");
         h.board.on_card_click(h.wrong_partner(1));
         d.shot(prefix + "2_wrong_pair");
         h.timer1(20);
@@ -132,3 +133,60 @@ TEST(BoardView, ShowsTheBannersAndGameOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// The badge corner of card `card` as a grey picture, as a player who does
+// not tell the colours apart sees it.
+QImage grey_badge(BoardView& view, const MatchingBoard& board, int card) {
+    view.sync();
+    const Frame& f = board.Shape1[std::size_t(card)];
+    const QRect corner(f.left + f.width - Badge::size - 2, f.top + f.height - Badge::size - 2, Badge::size + 2,
+                       Badge::size + 2);
+    return view.area()->grab(corner).toImage().convertToFormat(QImage::Format_Grayscale8);
+}
+
+int differing_pixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60 ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+TEST(BoardView, PickedWrongAndRightCardsDifferInGreyByTheirBadges) {
+    ensure_application();
+    for (int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        std::unique_ptr<BoardHarness<Solarez>> h3;
+        std::unique_ptr<BoardHarness<Solartz>> h6;
+        MatchingBoard* board;
+        if (level == 2) board = &(h3 = std::make_unique<BoardHarness<Solarez>>(level, 4))->board;
+        else board = &(h6 = std::make_unique<BoardHarness<Solartz>>(level, 4))->board;
+        auto card_a = [&](int k) { return h3 ? h3->card_a(k) : h6->card_a(k); };
+        auto card_b = [&](int k) { return h3 ? h3->card_b(k) : h6->card_b(k); };
+        BoardView view(*board, h3 ? h3->state.files : h6->state.files);
+        view.opened();
+        view.show();
+        const int card = card_a(1);
+        const QImage plain = grey_badge(view, *board, card);
+        board->on_card_click(card);
+        const QImage picked = grey_badge(view, *board, card);
+        board->on_card_click(card_b(2));  // a wrong pair
+        const QImage wrong = grey_badge(view, *board, card);
+        for (int i = 0; i < 20; ++i) board->on_timer1();  // the red frames go
+        board->on_card_click(card);
+        board->on_card_click(card_b(1));
+        const QImage right = grey_badge(view, *board, card);
+        const std::pair<const QImage*, const char*> states[] = {
+            {&plain, "plain"}, {&picked, "picked"}, {&wrong, "wrong pair"}, {&right, "right pair"}};
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = i + 1; j < 4; ++j)
+                EXPECT_GT(differing_pixels(*states[i].first, *states[j].first), 20)
+                    << states[i].second << " and " << states[j].second << " look alike in grey";
+        // The spec's frames are kept beside the badges.
+        EXPECT_EQ(board->Shape1[std::size_t(card)].line_width, 6);
+        EXPECT_EQ(board->Shape1[std::size_t(card)].colour, colours::blue);
+    }
+}

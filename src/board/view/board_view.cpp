@@ -2,10 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
 #include "content/view/essay_box.h"
+#include "shell/view/announce.h"
 #include "shell/view/fit_text.h"
 
 namespace skylore {
@@ -58,6 +60,16 @@ private:
     bool drawing_ = false;
 };
 
+QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
+QRect rect_of(const Frame& f) { return QRect(f.left, f.top, std::max(f.width, 1), std::max(f.height, 1)); }
+
+// Reading order: by rows (a few pixels of slack), then left to right.
+bool reads_before(const QWidget* a, const QWidget* b) {
+    const QRect x = a->geometry(), y = b->geometry();
+    if (std::abs(x.top() - y.top()) > 8) return x.top() < y.top();
+    return x.left() < y.left();
+}
+
 }  // namespace
 
 FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(oval) {
@@ -69,7 +81,7 @@ void FrameWidget::show_frame(const Frame& frame) {
     if (frame == frame_ && isVisible() == (frame.visible && (frame.line_drawn || frame.filled))) return;
     frame_ = frame;
     const bool shown = frame.visible && (frame.line_drawn || frame.filled);
-    setGeometry(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1));
+    place(this, QRect(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1)));
     setVisible(shown);
     update();
 }
@@ -79,7 +91,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, oval_);
     if (frame_.filled) painter.fillRect(rect(), qt_colour(frame_.fill));
     if (!frame_.line_drawn) return;
-    const int w = frame_.line_width;
+    const int w = zoomed(frame_.line_width);
     QPen pen(qt_colour(frame_.colour), w);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
@@ -88,6 +100,58 @@ void FrameWidget::paintEvent(QPaintEvent*) {
         painter.drawEllipse(inside);
     else
         painter.drawRect(inside);
+}
+
+Badge::Badge(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    place(this, QRect(0, 0, size, size));
+    hide();
+}
+
+void Badge::show_mark(CardMark mark, const QRect& frame) {
+    const bool shown = mark == CardMark::picked || mark == CardMark::wrong_pair || mark == CardMark::matched;
+    if (shown) {
+        place(this, QRect(frame.right() + 1 - size - 1, frame.bottom() + 1 - size - 1, size, size));
+        if (mark != mark_) update();
+    }
+    mark_ = mark;
+    if (isVisible() != shown) setVisible(shown);
+}
+
+void Badge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Drawn in design pixels, scaled with the zoom.
+    painter.scale(double(width()) / size, double(height()) / size);
+    const QRectF box = QRectF(0, 0, size, size).adjusted(2, 2, -2, -2);
+    // A white rim keeps the shape apart from whatever lies under it.
+    auto stroke = [&](const QPainterPath& path, const QColor& colour) {
+        painter.strokePath(path, QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(path, QPen(colour, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    QPainterPath path;
+    switch (mark_) {
+        case CardMark::picked:
+            painter.setPen(QPen(Qt::white, 2));
+            painter.setBrush(qt_colour(colours::blue));
+            painter.drawEllipse(box.adjusted(1, 1, -1, -1));
+            break;
+        case CardMark::wrong_pair:
+            path.moveTo(box.topLeft() + QPointF(3, 3));
+            path.lineTo(box.bottomRight() - QPointF(3, 3));
+            path.moveTo(box.topRight() + QPointF(-3, 3));
+            path.lineTo(box.bottomLeft() + QPointF(3, -3));
+            stroke(path, qt_colour(colours::red));
+            break;
+        case CardMark::matched:
+            path.moveTo(box.left() + 2, box.center().y());
+            path.lineTo(box.left() + box.width() * 0.4, box.bottom() - 3);
+            path.lineTo(box.right() - 2, box.top() + 3);
+            stroke(path, qt_colour(colours::blue));
+            break;
+        default:
+            break;
+    }
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
@@ -127,7 +191,7 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     for (std::size_t i = 0; i < board.fact_list_rich.size(); ++i) {
         auto* box = new QTextEdit(a);
         box->setReadOnly(true);
-        box->setFont(font_of("Times New Roman", 12));
+        set_font(box, font_of("Times New Roman", 12));
         box->setFrameStyle(QFrame::NoFrame);
         essay_boxes_.push_back(box);
     }
@@ -136,11 +200,11 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     circle_ = new FrameWidget(a, true);
 
     status_strip_ = new QLabel(a);
-    status_strip_->setGeometry(-6, 488, 803, 31);
+    place(status_strip_, QRect(-6, 488, 803, 31));
     status_strip_->setScaledContents(true);
     auto status = [&]() {
         auto* label = new QLabel(status_strip_);
-        label->setFont(font_of("Arial", 12, true));
+        set_font(label, font_of("Arial", 12, true));
         return label;
     };
     level_ = status();
@@ -161,23 +225,23 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     const QFont button_font = font_of("MS Sans Serif", 12);
     for (std::size_t j = 0; j < board.command_facts.size(); ++j) {
         auto* button = new QPushButton("Essay", a);
-        button->setFont(button_font);
+        set_font(button, button_font);
         const int index = int(j);
         connect(button, &QPushButton::clicked, this, [this, index] { handle([this, index] { board_.on_essay(index); }); });
         essay_buttons_.push_back(button);
     }
     play_again_ = new QPushButton(a);
-    play_again_->setFont(button_font);
-    play_again_->setGeometry(board.rules().pairs == 3 ? QRect(275, 2, 219, 23) : QRect(240, 8, 265, 23));
+    set_font(play_again_, button_font);
+    place(play_again_, board.rules().pairs == 3 ? QRect(275, 2, 219, 23) : QRect(240, 8, 265, 23));
     connect(play_again_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_play_again(); }); });
     continue_ = new QPushButton(a);
-    continue_->setFont(button_font);
-    continue_->setGeometry(board.rules().pairs == 3 ? QRect(20, 445, 140, 23) : QRect(20, 440, 138, 23));
+    set_font(continue_, button_font);
+    place(continue_, board.rules().pairs == 3 ? QRect(20, 445, 140, 23) : QRect(20, 440, 138, 23));
     continue_->setStyleSheet(board.rules().pairs == 3 ? "background-color: rgb(255, 255, 0);"
                                                        : "background-color: rgb(192, 192, 192);");
     connect(continue_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_continue(); }); });
     go_back_ = new QPushButton("Go Back", a);
-    go_back_->setFont(button_font);
+    set_font(go_back_, button_font);
     go_back_->setStyleSheet("background-color: rgb(255, 255, 0);");
     connect(go_back_, &QPushButton::clicked, this, [this] { handle([this] { board_.on_go_back(); }); });
 
@@ -191,6 +255,24 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
     reward_->setAutoFillBackground(true);
     red_x_ = new QLabel(a);
     red_x_->setScaledContents(true);
+
+    // Created last: the keyboard's stand-ins draw nothing, the ring goes on top.
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        auto* item = new FocusItem(a);
+        const int card = int(i);
+        item->activated = [this, card] { handle([this, card] { board_.on_card_click(card); }); };
+        item->hide();
+        card_items_.push_back(item);
+    }
+    for (int j = 0; j < 3; ++j) {
+        auto* item = new FocusItem(a);
+        item->activated = [this, j] { handle([this, j] { board_.on_choice_click(j); }); };
+        item->hide();
+        choice_items_.push_back(item);
+    }
+    for (QTextEdit* box : essay_boxes_) box->setTabChangesFocus(true);
+    for (int i = 0; i < board.rules().cards; ++i) badges_.push_back(new Badge(a));
+    ring_ = new FocusRing(a);
 
     timer1_.setInterval(100);
     timer2_.setInterval(200);
@@ -207,6 +289,8 @@ void BoardView::handle(const std::function<void()>& event) {
 void BoardView::opened() {
     status_strip_->setPixmap(picture(files_, "status_strip.bmp"));
     sync();
+    // Every round opens on its first card.
+    if (const auto order = keyboard_order(); !order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     timer2_.start();
 }
@@ -217,7 +301,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
     if (label->isVisible() != c.visible) label->setVisible(c.visible);
     if (!c.visible) return;
     const QRect place(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1));
-    if (label->geometry() != place) label->setGeometry(place);
+    skylore::place(label, place);
     if (picture_control) {
         const QPixmap pixmap = c.text.empty() ? QPixmap() : picture(files_, c.text);
         if (label->pixmap().cacheKey() != pixmap.cacheKey()) label->setPixmap(pixmap);
@@ -226,7 +310,7 @@ void BoardView::show_control(QLabel* label, const Control& c, bool picture_contr
         if (label->text() != text) label->setText(text);
         QFont font = font_of(c.font.c_str(), std::max(1.0, std::round(c.font_size * 4) / 4), c.bold, c.italic);
         if (c.fit_width) font = fitted(label, font, text, c.width - 2 * label->margin());
-        if (label->font() != font) label->setFont(font);
+        set_font(label, font);
         if (c.fit_width == label->wordWrap()) label->setWordWrap(!c.fit_width);
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
         if (label->alignment() != alignment) label->setAlignment(alignment);
@@ -306,7 +390,7 @@ void BoardView::sync() {
         if (box->isVisible() != e.visible) box->setVisible(e.visible);
         if (e.visible) {
             const QRect place(e.left, e.top, e.width, e.height);
-            if (box->geometry() != place) box->setGeometry(place);
+            skylore::place(box, place);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, qt_colour(e.background));
             if (box->palette() != palette) box->setPalette(palette);
@@ -333,21 +417,19 @@ void BoardView::sync() {
     }
     for (std::size_t j = 0; j < essay_buttons_.size(); ++j) {
         const Control& c = b.command_facts[j];
-        const QRect place(c.left, c.top, c.width, c.height);
-        if (essay_buttons_[j]->geometry() != place) essay_buttons_[j]->setGeometry(place);
+        place(essay_buttons_[j], QRect(c.left, c.top, c.width, c.height));
         show_button(essay_buttons_[j], c);
     }
     show_button(play_again_, b.play_again_command);
     show_button(continue_, b.CONTINUE_COMMAND);
-    const QRect go_back_place(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20);
-    if (go_back_->geometry() != go_back_place) go_back_->setGeometry(go_back_place);
+    place(go_back_, QRect(b.Command_off.left, b.Command_off.top, b.rules().pairs == 3 ? 120 : 89, 20));
     show_button(go_back_, b.Command_off);
     stacked(go_back_, b.Command_off.z);
 
     for (QLabel* zany : {zany_label_, zany_q_, zany_e_}) {
         const Control& c = zany == zany_label_ ? b.zany_label : zany == zany_q_ ? b.zany_q : b.zany_e;
         show_control(zany, c, false);
-        if (zany == zany_label_) zany->adjustSize();
+        if (zany == zany_label_) place_fitting_text(zany, QPoint(c.left, c.top));
     }
     show_control(hundred_, b.one_hundred_percent, false);
     stacked(hundred_, b.one_hundred_percent.z);
@@ -358,8 +440,9 @@ void BoardView::sync() {
     Control reward = b.reward;
     show_control(reward_, reward, false);
     if (reward.visible) {
+        // It grows from the corner: its size follows its text at the zoomed font.
         reward_->adjustSize();
-        reward_->move(b.reward_right - reward_->width(), b.reward_bottom - reward_->height());
+        reward_->move(zoomed(b.reward_right) - reward_->width(), zoomed(b.reward_bottom) - reward_->height());
     }
     // A shown reward stands in front of everything, the status strip too.
     if (!reward.visible) stacked(reward_, reward.z);
@@ -368,11 +451,18 @@ void BoardView::sync() {
         {level_, &b.game_level_label},   {round_, &b.Problem_number_label}, {average_, &b.average_score_label},
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
-        const QRect place(control->left, control->top, control->width + 40, control->height + 4);
-        if (label->geometry() != place) label->setGeometry(place);
-        const QString text = QString::fromStdString(control->text);
-        if (label->text() != text) label->setText(text);
+        place(label, QRect(control->left, control->top, control->width + 40, control->height + 4));
         if (label->isVisible() != control->visible) label->setVisible(control->visible);
+        set_announced_text(label, control->text);
+    }
+    // What appears for the player to read is spoken as it appears.
+    for (const auto& [label, control] : {std::pair<QLabel*, const Control*>{zany_q_, &b.zany_q}, {reward_, &b.reward},
+                                         {instruction_, &b.instruction_label}, {game_over_, &b.GAME_OVER},
+                                         {hundred_, &b.one_hundred_percent}}) {
+        const std::string spoken = control->visible ? control->text : "";
+        std::string& said = announced_[label];
+        if (spoken != said && !spoken.empty()) announce(label, QAccessible::Alert);
+        said = spoken;
     }
 
     // Controls stand in the order they were brought to the front; the others
@@ -389,6 +479,11 @@ void BoardView::sync() {
                      [](const Stacked& x, const Stacked& y) { return x.z != y.z ? x.z < y.z : x.order < y.order; });
     std::vector<QWidget*> wanted;
     for (const Stacked& s : stack) wanted.push_back(s.widget);
+    // The badges go over the cards they mark.
+    for (std::size_t i = 0; i < badges_.size(); ++i) {
+        badges_[i]->show_mark(b.card_mark(int(i)), rect_of(b.Shape1[i]));
+        if (badges_[i]->isVisibleTo(area())) wanted.push_back(badges_[i]);
+    }
     wanted.push_back(status_strip_);
     if (reward.visible) wanted.push_back(reward_);
     // Restack only what moved: every raise repaints the widget. Raising
@@ -404,6 +499,91 @@ void BoardView::sync() {
     for (QWidget* widget : current)
         if (kept < wanted.size() && widget == wanted[kept]) ++kept;
     for (std::size_t i = kept; i < wanted.size(); ++i) wanted[i]->raise();
+    sync_keyboard();
+}
+
+Spoken BoardView::card_spoken(int card) const {
+    const MatchingBoard& b = board_;
+    const std::size_t i = std::size_t(card);
+    Spoken spoken;
+    QStringList words;
+    const Control& title = b.capsule_title[i];
+    if (title.visible && !title.text.empty()) words << QString::fromStdString(title.text);
+    if (i < b.Image1.size() && b.Image1[i].visible && !b.Image1[i].text.empty())
+        words << picture_words(b.content(), b.Image1[i].text);
+    spoken.name = words.join(". ");
+    switch (b.card_mark(card)) {
+        case CardMark::picked: spoken.picked = true; break;
+        case CardMark::wrong_pair: spoken.wrong = true; break;
+        case CardMark::matched: spoken.matched = true; break;
+        case CardMark::right_answer: spoken.extra = "right answer"; break;
+        case CardMark::wrong_answer: spoken.extra = "wrong answer"; break;
+        case CardMark::none: break;
+    }
+    spoken.unavailable = i >= b.card_clickable.size() || !b.card_clickable[i];
+    return spoken;
+}
+
+void BoardView::sync_keyboard() {
+    const MatchingBoard& b = board_;
+    for (std::size_t i = 0; i < card_items_.size(); ++i) {
+        // A card is on the board while its name strip or its picture is.
+        QRect place;
+        const Control& title = b.capsule_title[i];
+        if (title.visible) place |= rect_of(title);
+        if (i < b.Image1.size()) {
+            if (b.Image1[i].visible) place |= rect_of(b.Image1[i]);
+            if (b.capsule_title_background[i].visible) place |= rect_of(b.capsule_title_background[i]);
+            if (!place.isNull() && b.card_border_shape[i].visible) place |= rect_of(b.card_border_shape[i]);
+        }
+        // The ring goes round the card's frame, where the marks are drawn (the
+        // zany cards have none: they stand where they like).
+        if (!place.isNull() && !b.zany_q.visible && i < b.Shape1.size() && !b.Shape1[i].filled &&
+            rect_of(b.Shape1[i]).contains(place))
+            place = rect_of(b.Shape1[i]);
+        FocusItem* item = card_items_[i];
+        if (!place.isNull()) {
+            skylore::place(item, place);
+            item->set_spoken(card_spoken(int(i)));
+        }
+        if (item->isVisibleTo(area()) != !place.isNull()) item->setVisible(!place.isNull());
+    }
+    for (std::size_t j = 0; j < choice_items_.size(); ++j) {
+        const Control& choice = b.correct_choice[j];
+        FocusItem* item = choice_items_[j];
+        if (choice.visible) {
+            place(item, rect_of(choice));
+            Spoken spoken;
+            spoken.name = QString::fromStdString(choice.text);
+            spoken.matched = choice.background == colours::green;
+            if (choice.background == colours::red) spoken.extra = "wrong name";
+            spoken.unavailable = !choice.clickable;
+            item->set_spoken(spoken);
+        }
+        if (item->isVisibleTo(area()) != choice.visible) item->setVisible(choice.visible);
+    }
+    keep_focus_in_order();
+    ring_->follow();
+}
+
+std::vector<QWidget*> BoardView::keyboard_order() const {
+    auto shown = [this](QWidget* w) { return w->isVisibleTo(area()); };
+    std::vector<QWidget*> order;
+    for (FocusItem* item : card_items_)
+        if (shown(item)) order.push_back(item);
+    std::stable_sort(order.begin(), order.end(), reads_before);
+    for (FocusItem* item : choice_items_)
+        if (shown(item)) order.push_back(item);
+    for (QTextEdit* box : essay_boxes_)
+        if (shown(box)) order.push_back(box);
+    std::vector<QWidget*> buttons;
+    for (QPushButton* button : essay_buttons_)
+        if (shown(button)) buttons.push_back(button);
+    for (QPushButton* button : {play_again_, continue_, go_back_})
+        if (shown(button)) buttons.push_back(button);
+    std::stable_sort(buttons.begin(), buttons.end(), reads_before);
+    order.insert(order.end(), buttons.begin(), buttons.end());
+    return order;
 }
 
 }  // namespace skylore

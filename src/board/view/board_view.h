@@ -3,10 +3,13 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "board/matching_board.h"
+#include "shell/view/focus_ring.h"
 #include "shell/view/screen_view.h"
 
 namespace skylore {
@@ -23,6 +26,25 @@ protected:
 private:
     Frame frame_;
     bool oval_;
+};
+
+// A shape beside a card's coloured frame, so that its state shows without
+// the colour too: a filled circle on a picked card, a cross on a wrong pair,
+// a tick on a right one. It stands on the frame's bottom right corner, over
+// the card's border, clear of its name and text; clicks pass through it.
+class Badge : public QWidget {
+public:
+    explicit Badge(QWidget* parent);
+    // Shows `mark`'s shape at the corner of `frame` (none hides it).
+    void show_mark(CardMark mark, const QRect& frame);
+
+    static constexpr int size = 22;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CardMark mark_ = CardMark::none;
 };
 
 // A label or picture that reports clicks.
@@ -43,7 +65,22 @@ public:
     void opened() override;
     void sync() override;
 
+    // The keyboard's stand-ins for card i and for name label j, for the tests.
+    FocusItem* card_item(int i) const { return card_items_[std::size_t(i)]; }
+    FocusItem* choice_item(int j) const { return choice_items_[std::size_t(j)]; }
+    int card_items() const { return int(card_items_.size()); }
+    Badge* badge(int card) const { return badges_[std::size_t(card)]; }
+
+protected:
+    // Cards in reading order, then the name labels, the essays, the buttons.
+    std::vector<QWidget*> keyboard_order() const override;
+    // The essays wrap again at the new width.
+    void zoom_changed() override { shown_essays_.assign(shown_essays_.size(), EssayBox{}); }
+
 private:
+    // Places the cards' and labels' stand-ins and tells what they read.
+    void sync_keyboard();
+    Spoken card_spoken(int card) const;
     struct Stacked {
         int z;
         int order;
@@ -61,6 +98,7 @@ private:
     MatchingBoard& board_;
     QTimer timer1_, timer2_;
     std::vector<FrameWidget*> frames_, borders_;
+    std::vector<Badge*> badges_;
     std::vector<ClickLabel*> titles_, panels_, images_;
     std::vector<ClickLabel*> choices_;
     std::vector<QPushButton*> essay_buttons_;
@@ -79,6 +117,9 @@ private:
     QLabel* status_strip_;
     QLabel *level_, *round_, *average_, *bonus_, *score_, *total_;
     QPushButton *play_again_, *continue_, *go_back_;
+    std::vector<FocusItem*> card_items_, choice_items_;
+    FocusRing* ring_;
+    std::map<QLabel*, std::string> announced_;  // what each banner said when it last showed
 };
 
 }  // namespace skylore

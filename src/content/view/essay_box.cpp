@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <cmath>
 
+#include "shell/view/zoom.h"
+
 namespace skylore {
 
 int document_position(const std::string& display_text, int offset) {
@@ -33,7 +35,7 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
     box.clear();
     if (right_margin > 0) {
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
-        if (box.lineWrapColumnOrWidth() != right_margin) box.setLineWrapColumnOrWidth(right_margin);
+        if (box.lineWrapColumnOrWidth() != zoomed(right_margin)) box.setLineWrapColumnOrWidth(zoomed(right_margin));
     } else {
         box.setLineWrapMode(QTextEdit::WidgetWidth);
     }

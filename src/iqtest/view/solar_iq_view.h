@@ -5,6 +5,7 @@
 #include <array>
 
 #include "iqtest/solar_iq.h"
+#include "shell/view/focus_ring.h"
 #include "shell/view/screen_view.h"
 
 namespace skylore {
@@ -17,10 +18,18 @@ public:
     void opened() override;
     void sync() override;
 
+    // The keyboard's stand-in for card i, for the tests.
+    FocusItem* card_item(int i) const { return card_items_[std::size_t(i)]; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The answer cards in reading order, the essay, then Continue.
+    std::vector<QWidget*> keyboard_order() const override;
+    void zoom_changed() override;
 
 private:
+    void sync_keyboard();
+
     SolarIq& form_;
     QLabel* question_label_;
     std::array<QWidget*, SolarIq::card_total> card_border_shape_{};
@@ -35,6 +44,9 @@ private:
     QLabel* game_level_label_;
     QLabel* problem_number_label_;
     QLabel* total_game_score_label_;
+    std::array<FocusItem*, SolarIq::card_total> card_items_{};
+    FocusRing* ring_;
+    std::string announced_question_, announced_reward_;  // as last spoken
 };
 
 }  // namespace skylore

@@ -18,7 +18,7 @@ constexpr std::array<int, 8> row_lefts = {23, 11, 11, 4, 4, 4, 4, 4};
 
 QWidget* make_box(QWidget* parent, int x, int y, int width, int height, const QColor& colour) {
     auto* box = new QWidget(parent);
-    box->setGeometry(x, y, width, height);
+    place(box, QRect(x, y, width, height));
     box->setAutoFillBackground(true);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, colour);
@@ -29,8 +29,10 @@ QWidget* make_box(QWidget* parent, int x, int y, int width, int height, const QC
 // A panel that shows a picture at its top left corner, as its background.
 QLabel* make_picture_panel(QWidget* parent, int x, int y, int width, int height) {
     auto* panel = new QLabel(parent);
-    panel->setGeometry(x, y, width, height);
+    place(panel, QRect(x, y, width, height));
     panel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The pictures are the panels' own size: drawn to the panel, they follow the zoom.
+    panel->setScaledContents(true);
     return panel;
 }
 
@@ -59,10 +61,10 @@ QPushButton* make_wrapped_button(QWidget* parent, const QString& text, int x, in
     button->setAccessibleName(text);
     auto* caption = new QLabel(text, button);
     caption->setObjectName("caption");
-    caption->setFont(font);
+    set_font(caption, font);
     caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(4, 2, width - 8, height - 4);
+    place(caption, QRect(4, 2, width - 8, height - 4));
     caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     return button;
 }
@@ -84,8 +86,8 @@ void ShadowedLabel::set_text(const std::string& caption) {
 }
 
 void ShadowedLabel::move(int x, int y) {
-    text->move(x, y);
-    shadow->move(x + 1, y + 1);
+    place_fitting_text(text, QPoint(x, y));
+    place_fitting_text(shadow, QPoint(x + 1, y + 1));
 }
 
 void ShadowedLabel::set_visible(bool visible) {
@@ -106,7 +108,7 @@ ShowScoresView::ShowScoresView(ShowScoresForm& form, const FileLocations& files)
     // The heading fills the top of the panel and the boxes its middle; the
     // picture, scaled down, sits in the strip left below them.
     small_picture_ = new QLabel(first_panel_);
-    small_picture_->setGeometry(79, 311, 52, 35);
+    place(small_picture_, QRect(79, 311, 52, 35));
     small_picture_->setScaledContents(true);
     make_shadowed(first_panel_, "Score Summary", 0, 4, heading_font, blue, panel_width);
 
@@ -167,7 +169,8 @@ ShowScoresView::ShowScoresView(ShowScoresForm& form, const FileLocations& files)
     new_rank_ = make_centred(promotion_panel_, "", 216, 781, promotion_font, yellow);
     make_centred(promotion_panel_, ShowScoresForm::good_work_label, 287, 781, promotion_font, yellow);
     promotion_picture_ = new QLabel(promotion_panel_);
-    promotion_picture_->setGeometry(568, 288, 150, 150);
+    place(promotion_picture_, QRect(568, 288, 150, 150));
+    promotion_picture_->setScaledContents(true);
     promotion_panel_->hide();
 
     connect(play_again_, &QPushButton::clicked, this, [this] { form_.on_play_again(); });

@@ -15,8 +15,8 @@ HelpView::HelpView(HelpForm& form, const FileLocations& files)
     const HelpForm::Box box = HelpForm::explanation_box;
     for (QPlainTextEdit*& edit : explanation_) {
         edit = new QPlainTextEdit(area());
-        edit->setGeometry(box.x, box.y, box.width, box.height);
-        edit->setFont(font_of("MS Sans Serif", 9.75));
+        place(edit, QRect(box.x, box.y, box.width, box.height));
+        set_font(edit, font_of("MS Sans Serif", 9.75));
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -1,6 +1,7 @@
 #include "shell/view/name_view.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace skylore {
 
@@ -14,12 +15,12 @@ NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form
     make_label(area(), "Otherwise, please select your name from the list.", px(915), px(3300), font_of("Arial", 12, true),
                yellow, px(4740), px(675));
     name_box_ = new QLineEdit(area());
-    name_box_->setGeometry(px(6360), px(2040), px(3000), px(420));
-    name_box_->setFont(font_of("Times New Roman", 12));
+    place(name_box_, QRect(px(6360), px(2040), px(3000), px(420)));
+    set_font(name_box_, font_of("Times New Roman", 12));
     ok_button_ = make_button(area(), "OK", px(9615), px(2040), px(735), px(420), font_of("MS Sans Serif", 8.25));
     list_ = new QListWidget(area());
-    list_->setGeometry(px(6375), px(3210), px(3000), px(3480));
-    list_->setFont(font_of("Times New Roman", 12));
+    place(list_, QRect(px(6375), px(3210), px(3000), px(3480)));
+    set_font(list_, font_of("Times New Roman", 12));
     exit_button_ = make_button(area(), "Exit", px(9720), px(7080), px(735), px(375), font_of("MS Sans Serif", 8.25));
 
     connect(name_box_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -31,9 +32,21 @@ NameView::NameView(NameForm& form, const FileLocations& files) : ScreenView(form
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { form_.on_list_chosen(list_->currentRow()); });
     connect(exit_button_, &QPushButton::clicked, this, [this] { form_.on_exit(); });
     list_->installEventFilter(this);
+    name_box_->installEventFilter(this);
 }
 
 bool NameView::eventFilter(QObject* watched, QEvent* event) {
+    // Up and Down in the name box walk into the list of names.
+    if (watched == name_box_ && event->type() == QEvent::KeyPress && list_->count() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int row = list_->currentRow();
+            list_->setCurrentRow(row < 0 ? (key == Qt::Key_Down ? 0 : list_->count() - 1)
+                                         : std::clamp(row + (key == Qt::Key_Down ? 1 : -1), 0, list_->count() - 1));
+            list_->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

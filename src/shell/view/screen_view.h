@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/content_database.h"
 #include "shell/app_state.h"
 #include "shell/screen.h"
+#include "shell/view/zoom.h"
 
 namespace skylore {
 
@@ -25,8 +27,12 @@ const QPixmap& picture(const FileLocations& files, const std::string& name);
 // Lets go of the pictures that no window shows any more.
 void forget_unshown_pictures();
 
-// The mouse cursor of clickable controls (the hand), and of the others.
-const QCursor& hand_cursor(const FileLocations& files);
+// An object's picture ("zsolar<N>.BMP") in words for a screen reader: what it
+// shows, never the object's name.
+QString picture_words(const ContentDatabase& content, const std::string& picture_file);
+
+// The mouse cursor of clickable controls (the hand), at the run's zoom.
+QCursor hand_cursor(const FileLocations& files);
 
 QFont font_of(const char* family, double points, bool bold = false, bool italic = false);
 
@@ -78,14 +84,32 @@ public:
     void release_window();
     void set_background(const std::string& picture_name);
     // Places the window as every screen opens: centred, lifted 200 twips.
+    // A zoomed window larger than the screen steps the zoom down until it
+    // fits, at the screen's top left.
     void center_on_screen();
     // Runs whenever the program or the player hides the window (not when the
     // window system merely minimises it).
     void set_hidden_handler(std::function<void()> handler) { hidden_handler_ = std::move(handler); }
+    // Draws the window again at the run's new zoom.
+    void rezoom();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape is the close box; F10 opens the menus; Enter presses the focused button.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab follow `keyboard_order` when a screen gives one.
+    bool focusNextPrevChild(bool next) override;
+    // The widgets Tab goes through, in order, as they stand now; empty: the
+    // toolkit's own order.
+    virtual std::vector<QWidget*> keyboard_order() const { return {}; }
+    // Puts the focus on the first of `keyboard_order` unless it is on one of
+    // them already (a card taken off the board hands the focus on).
+    void keep_focus_in_order();
+    // What a view draws itself beyond places and fonts (an essay's wrap width,
+    // say), redone at a new zoom; `sync` follows.
+    virtual void zoom_changed() {}
     // Sets the menu's check marks from its logic (call after every change).
     void sync_menu();
 
@@ -93,9 +117,19 @@ protected:
     const FileLocations& files_;
     DrawingArea* area_;
     bool closing_silently_ = false;
+    int design_width_, design_height_;
 
 private:
     void build_menu();
+    // The menu bar, the drawing area and the window's size at the zoom.
+    void lay_out_window();
+    // Moves the window back onto the screen when the zoom made it reach off.
+    void keep_on_screen();
+    void place_centred();
+    // The largest zoom, in percent, at which this window fits its screen.
+    int largest_zoom() const;
+    static int zoom_percent();
+    static void hand_keys_to_a_screen(int tries);
 
     MenuBar* menu_;
     std::function<void()> hidden_handler_;

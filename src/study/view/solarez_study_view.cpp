@@ -16,7 +16,7 @@ constexpr int strip_height = 28;
 int pixels(double value) { return int(std::lround(value)); }
 
 void place(QWidget* widget, const SolarezStudy::Control& control) {
-    widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height));
+    skylore::place(widget, QRect(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height)));
     widget->setVisible(control.visible);
 }
 
@@ -55,12 +55,12 @@ SolarezStudyView::SolarezStudyView(SolarezStudy& form, const FileLocations& file
     essay_ = new QTextEdit(area());
     essay_->setReadOnly(true);
     essay_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    essay_->setFont(font_of("Times New Roman", 12));
+    set_font(essay_, font_of("Times New Roman", 12));
     essay_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     essay_->hide();
 
     strip_ = new QLabel(area());
-    strip_->setGeometry(0, area_height - strip_height, area_width, strip_height);
+    place(strip_, QRect(0, area_height - strip_height, area_width, strip_height));
     strip_->setScaledContents(true);
     const QFont strip_font = font_of("Arial", 12, true);
     make_label(strip_, QString::fromStdString(form_.game_level_label), 10, 3, strip_font, black);
@@ -84,6 +84,11 @@ void SolarezStudyView::opened() {
     show_essay(*essay_, form_.essay.display_text, form_.bold_ranges, form_.caret_offset, form_.essay_wrap_width);
 }
 
+void SolarezStudyView::zoom_changed() {
+    frame_->setLineWidth(zoomed(1));
+    show_essay(*essay_, form_.essay.display_text, form_.bold_ranges, form_.caret_offset, form_.essay_wrap_width);
+}
+
 void SolarezStudyView::sync() {
     setWindowTitle(QString::fromStdString(form_.window_title));
     sync_menu();
@@ -98,7 +103,7 @@ void SolarezStudyView::sync() {
     place(frame_, form_.Shape1);
 
     name_->setText(QString::fromStdString(form_.capsule_title.caption));
-    name_->setFont(font_of("Arial", form_.capsule_title_points, true));
+    set_font(name_, font_of("Arial", form_.capsule_title_points, true));
     place(name_, form_.capsule_title);
 
     if (form_.Image1.visible && !form_.picture_file.empty())

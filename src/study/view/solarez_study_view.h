@@ -19,6 +19,10 @@ public:
 
     QTextEdit* essay_box() const { return essay_; }
 
+protected:
+    // The essay wraps again at the new width.
+    void zoom_changed() override;
+
 private:
     SolarezStudy& form_;
     QPushButton* print_button_;
