@@ -8,6 +8,8 @@
 // Run as root (which may write any file), the child becomes the user nobody.
 #include <gtest/gtest.h>
 
+#include "content/alt_texts.h"
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -75,6 +77,13 @@ std::string small_content() {
     return text;
 }
 
+// One picture description a line, for the 38 objects.
+std::string small_picture_texts() {
+    std::string text;
+    for (int n = 1; n <= 38; ++n) text += "a picture\r\n";
+    return text;
+}
+
 }  // namespace
 
 TEST(ScoreFileAtStartUp, OnlyARegularFileThatCanBeReadOrMadeIsTaken) {
@@ -117,9 +126,7 @@ TEST(ScoreFileAtStartUp, OnlyARegularFileThatCanBeReadOrMadeIsTaken) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         dir.write("solar4z_numb.txt", small_content());
-        std::string descriptions;
-        for (int n = 1; n <= 38; ++n) descriptions += "picture " + std::to_string(n) + "\r\n";
-        dir.write(alt_file_name, descriptions);
+        dir.write(alt_file_name, small_picture_texts());
         std::string score_file = dir.file("skylore.txt");
         c.arrange(dir, score_file);
         const std::string outcome = in_child(

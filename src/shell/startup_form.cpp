@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "content/alt_texts.h"
 #include "content/data_file_error.h"
+#include "content/alt_texts.h"
 #include "scores/score_history.h"
 
 namespace skylore {

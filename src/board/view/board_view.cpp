@@ -16,16 +16,6 @@ namespace {
 
 QColor qt_colour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
-QRect rect_of(const Frame& f) { return QRect(f.left, f.top, std::max(f.width, 1), std::max(f.height, 1)); }
-
-// Reading order: by rows (a few pixels of slack), then left to right.
-bool reads_before(const QWidget* a, const QWidget* b) {
-    const QRect x = a->geometry(), y = b->geometry();
-    if (std::abs(x.top() - y.top()) > 8) return x.top() < y.top();
-    return x.left() < y.left();
-}
-
 // A label in a font too large for the toolkit's glyph cache (the banners and
 // the grown reward): such text is filled as outlines, which costs
 // milliseconds on every repaint, also of whatever changes beneath it. It is
@@ -69,6 +59,16 @@ private:
     QPixmap drawn_;
     bool drawing_ = false;
 };
+
+QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
+QRect rect_of(const Frame& f) { return QRect(f.left, f.top, std::max(f.width, 1), std::max(f.height, 1)); }
+
+// Reading order: by rows (a few pixels of slack), then left to right.
+bool reads_before(const QWidget* a, const QWidget* b) {
+    const QRect x = a->geometry(), y = b->geometry();
+    if (std::abs(x.top() - y.top()) > 8) return x.top() < y.top();
+    return x.left() < y.left();
+}
 
 }  // namespace
 

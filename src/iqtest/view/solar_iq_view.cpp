@@ -72,7 +72,7 @@ void set_point_size(QWidget* widget, const QFont& design, double points) {
 
 // A name on one line, shrunk only as far as it must be; a name too long for
 // the card even at the smallest size wraps onto two lines at 6 points.
-// Measured in design pixels, as the label's `width` is; drawn at the zoom.
+// Measured in design pixels: the zoom scales the font and the card alike.
 void show_name(QLabel* label, const QString& name, double points, int width) {
     QFont font = fitted_font(font_of("Times New Roman", points), name, width);
     const bool one_line = fits_on_one_line(font, name, width);
@@ -195,7 +195,7 @@ void SolarIqView::sync() {
         const QString name = QString::fromStdString(title.text);
         title_label->setText(name);
         place(title_label, title);
-        show_name(title_label, name, title.font_size, title.width - 2 * title_label->margin());
+        show_name(title_label, name, title.font_size, title.width);
         title_label->setCursor(title.clickable ? hand_cursor(files_) : no_drop);
         title_label->setVisible(title.visible);
 

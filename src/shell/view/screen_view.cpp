@@ -424,4 +424,5 @@ void ScreenView::closeEvent(QCloseEvent* event) {
     }
 }
 
+
 }  // namespace skylore

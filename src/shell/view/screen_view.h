@@ -87,11 +87,11 @@ public:
     // A zoomed window larger than the screen steps the zoom down until it
     // fits, at the screen's top left.
     void center_on_screen();
-    // Draws the window again at the run's new zoom.
-    void rezoom();
     // Runs whenever the program or the player hides the window (not when the
     // window system merely minimises it).
     void set_hidden_handler(std::function<void()> handler) { hidden_handler_ = std::move(handler); }
+    // Draws the window again at the run's new zoom.
+    void rezoom();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
