@@ -8,7 +8,6 @@
 // Run as root (which may write any file), the child becomes the user nobody.
 #include <gtest/gtest.h>
 
-
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
