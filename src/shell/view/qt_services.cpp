@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "shell/modules/module_entry.h"
+#include "shell/view/zoom.h"
 
 namespace skylore {
 
@@ -128,6 +129,7 @@ void QtSoundPlayer::beep() { QApplication::beep(); }
 
 MessageAnswer QtMessageBoxes::show(const Message& message) {
     QMessageBox box(QApplication::activeWindow());
+    if (zoom() != 1.0) box.setFont(zoomed(box.font()));  // as large as the screens around it
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setText(QString::fromStdString(message.text));
     switch (message.icon) {
