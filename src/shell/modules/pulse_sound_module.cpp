@@ -22,10 +22,10 @@ public:
 
     bool open(const PcmFormat& format) override {
         close();
-        pa_sample_spec spec{};
-        spec.format = format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-        spec.channels = std::uint8_t(format.channels);
-        spec.rate = std::uint32_t(format.sample_rate);
+        pa_sample_spec stream_format{};
+        stream_format.format = format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+        stream_format.channels = std::uint8_t(format.channels);
+        stream_format.rate = std::uint32_t(format.sample_rate);
         // A short buffer (about 80 ms): a new sound flushes it and starts
         // almost at once, and writes pace the thread at the sound's speed.
         pa_buffer_attr attr;
@@ -35,7 +35,7 @@ public:
         attr.minreq = std::uint32_t(-1);
         attr.fragsize = std::uint32_t(-1);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Skylore", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr,
+        stream_ = pa_simple_new(nullptr, "Skylore", PA_STREAM_PLAYBACK, nullptr, "game sounds", &stream_format, nullptr,
                                 &attr, &error);
         return stream_ != nullptr;
     }
