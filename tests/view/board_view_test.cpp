@@ -185,7 +185,7 @@ TEST(BoardView, PickedWrongAndRightCardsDifferInGreyByTheirBadges) {
             for (std::size_t j = i + 1; j < 4; ++j)
                 EXPECT_GT(differing_pixels(*states[i].first, *states[j].first), 20)
                     << states[i].second << " and " << states[j].second << " look alike in grey";
-        // The spec's frames are kept beside the badges.
+        // The blue and red frames keep their colours and widths beside the badges.
         EXPECT_EQ(board->Shape1[std::size_t(card)].line_width, 6);
         EXPECT_EQ(board->Shape1[std::size_t(card)].colour, colours::blue);
     }
