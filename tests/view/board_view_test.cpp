@@ -34,6 +34,21 @@ struct DrawnBoard {
         if (const char* dir = std::getenv("SKYLORE_SHOTS"))
             view.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
     }
+    // How many pixels of the shown label `text` are drawn in its text colour:
+    // the text is really on the board, not only held by the label.
+    int text_pixels(const QString& text) {
+        view.sync();
+        for (QLabel* label : view.findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text() != text) continue;
+            const QColor ink = label->palette().color(QPalette::WindowText);
+            const QImage image = view.grab(QRect(label->mapTo(&view, QPoint()), label->size())).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) count += QColor(image.pixel(x, y)) == ink ? 1 : 0;
+            return count;
+        }
+        return 0;
+    }
     int visible_labels_with(const QString& text) {
         int count = 0;
         for (QLabel* label : view.findChildren<QLabel*>())
@@ -115,15 +130,18 @@ TEST(BoardView, ShowsTheBannersAndGameOver) {
     h.timer1(10);
     d.shot("banner_100_percent");
     EXPECT_EQ(d.visible_labels_with("100 Percent Correct!!!"), 1);
+    EXPECT_GT(d.text_pixels("100 Percent Correct!!!"), 1000);
     h.timer1(20);
     h.board.on_card_click(h.zany_card(true));
     h.timer1(4);
     d.shot("reward_grown");
+    EXPECT_GT(d.text_pixels("!!!   CORRECT   !!!"), 1000);
     h.timer1(30);
     h.board.on_continue();
     h.timer2();
     d.shot("game_over");
     EXPECT_EQ(d.visible_labels_with("Game Over"), 1);
+    EXPECT_GT(d.text_pixels("Game Over"), 1000);
     h.timer1(40);
     d.shot("last_review");
     bool summary_button = false;

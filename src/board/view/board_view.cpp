@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -25,17 +26,19 @@ public:
     using QLabel::QLabel;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (drawing_) return QLabel::paintEvent(event);
-        const Look look{text(), font(), palette(), size(), alignment(), autoFillBackground()};
+    void paintEvent(QPaintEvent*) override {
+        // The background, when filled, is drawn by the toolkit before this.
+        const Look look{text(), font(), palette(), size(), alignment(), wordWrap()};
         if (drawn_.isNull() || !(look == look_)) {
             const qreal ratio = devicePixelRatioF();
             drawn_ = QPixmap(size() * ratio);
             drawn_.setDevicePixelRatio(ratio);
             drawn_.fill(Qt::transparent);
-            drawing_ = true;
-            render(&drawn_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-            drawing_ = false;
+            QPainter painter(&drawn_);
+            painter.setFont(font());
+            const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
+            style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())) | wrap,
+                                  palette(), isEnabled(), text(), foregroundRole());
             look_ = look;
         }
         QPainter(this).drawPixmap(0, 0, drawn_);
@@ -52,12 +55,11 @@ private:
         QPalette palette;
         QSize size;
         Qt::Alignment alignment;
-        bool filled = false;
+        bool wraps = false;
         bool operator==(const Look&) const = default;
     };
     Look look_;
     QPixmap drawn_;
-    bool drawing_ = false;
 };
 
 QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
