@@ -94,6 +94,9 @@ QCursor hand_cursor(const FileLocations& files) {
 
 QFont font_of(const char* family, double points, bool bold, bool italic) {
     QFont font(family);
+    // Our texts are plain Latin: their letters need no shaping, which
+    // otherwise costs most of the time of laying out an essay.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);
