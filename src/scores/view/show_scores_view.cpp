@@ -189,13 +189,19 @@ ShowScoresView::ShowScoresView(ShowScoresForm& form, const FileLocations& files)
     });
 }
 
-void ShowScoresView::opened() {
-    set_background("galaxy4.bmp");
+void ShowScoresView::prepare() {
+    // The panels' pictures never change: read once, before a game ends.
+    if (!small_picture_->pixmap().isNull()) return;
     small_picture_->setPixmap(picture(files_, "summary_small.bmp"));
     middle_panel_->setPixmap(picture(files_, "summary_panel.bmp"));
     last_panel_->setPixmap(picture(files_, "summary_panel.bmp"));
     bottom_strip_->setPixmap(picture(files_, "bottom_strip.bmp"));
     promotion_picture_->setPixmap(picture(files_, "promotion.bmp"));
+}
+
+void ShowScoresView::opened() {
+    prepare();
+    set_background("galaxy4.bmp");
     play_again_->setCursor(hand_cursor(files_));
     next_level_->setCursor(hand_cursor(files_));
     setWindowTitle(QString::fromStdString(form_.window_title));

@@ -25,6 +25,7 @@ class ShowScoresView : public ScreenView {
 public:
     ShowScoresView(ShowScoresForm& form, const FileLocations& files);
     void opened() override;
+    void prepare() override;
     void sync() override;
 
     // The controls, for the tests that look at the window.

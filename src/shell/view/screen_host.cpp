@@ -89,6 +89,7 @@ void ScreenHost::prepare(ScreenId id) {
     const auto it = screens_.find(id);
     if (it == screens_.end()) return;
     ScreenView& view = view_of(it->second);
+    view.prepare();
     // Drawn once off screen: its style, fonts and glyphs are ready (and the
     // toolkit's code for its kinds of widgets is in memory) before it shows.
     QPixmap scratch(view.size());

@@ -76,6 +76,9 @@ public:
     virtual void sync() {}
     // Called by the host once the logic's load step has run.
     virtual void opened() { sync(); }
+    // Called by the host when it builds the window ahead of its first
+    // opening: what the screen always shows can be made ready then.
+    virtual void prepare() {}
     // Hides the window without asking the logic (the program moves on).
     void close_silently();
     // Gives a hidden window's native window, drawing buffer and background
