@@ -112,6 +112,7 @@ struct Desktop {
     NoPrinter printer;
     YesMessages messages;
     FixedDisplay display;
+    QtBackgroundWork background;  // the score file's sync, as in the program
     std::filesystem::path score_file =
         std::filesystem::temp_directory_path() /
         ("skylore_bench_scores_" + std::to_string(::getpid()) + "_" + std::to_string(++made()) + ".txt");
@@ -410,7 +411,7 @@ private:
     Desktop desktop_;
     ScreenHost host_;
     Services services_{desktop_.clock, desktop_.random, desktop_.sound, desktop_.printer,
-                       desktop_.messages, desktop_.display, host_};
+                       desktop_.messages, desktop_.display, host_, desktop_.background};
     AppState state_;
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};
     Board board_{state_, shipped_content(), services_, sounds_};
@@ -461,7 +462,7 @@ private:
     Desktop desktop_;
     ScreenHost host_;
     Services services_{desktop_.clock, desktop_.random, desktop_.sound, desktop_.printer,
-                       desktop_.messages, desktop_.display, host_};
+                       desktop_.messages, desktop_.display, host_, desktop_.background};
     AppState state_;
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};
     SolarIq iq_{state_, shipped_content(), services_, sounds_};
@@ -500,7 +501,7 @@ private:
     Desktop desktop_;
     ScreenHost host_;
     Services services_{desktop_.clock, desktop_.random, desktop_.sound, desktop_.printer,
-                       desktop_.messages, desktop_.display, host_};
+                       desktop_.messages, desktop_.display, host_, desktop_.background};
     AppState state_;
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};
     SolarezStudy study_{state_, shipped_content(), services_, sounds_};
@@ -571,7 +572,7 @@ public:
 private:
     Desktop desktop_;
     Services services_{desktop_.clock, desktop_.random, desktop_.sound, desktop_.printer,
-                       desktop_.messages, desktop_.display, host_};
+                       desktop_.messages, desktop_.display, host_, desktop_.background};
     AppState state_;
     ContentDatabase content_;
     SoundEffects sounds_{desktop_.sound, desktop_.clock, desktop_.random, state_.files};

@@ -186,6 +186,30 @@ TEST(ScoreFileAtGameEnd, AScoreThatCannotBeSavedIsToldWithItsCause) {
     }
 }
 
+TEST(ScoreFileAtGameEnd, TheRecordIsReadableBeforeItsSyncAndTheSyncClosesTheFile) {
+    // Keeps the sync for later, as the program's worker thread may.
+    struct Later : BackgroundWork {
+        std::vector<std::function<void()>> kept;
+        void run(std::function<void()> work) override { kept.push_back(std::move(work)); }
+    };
+    const auto open_files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+    };
+    TempDir dir;
+    const std::string score_file = dir.file("skylore.txt");
+    const auto before = open_files();
+    Later later;
+    append_score(score_file, {"Ada", "03-14-2000", 1, 0, 90}, later);
+    append_score(score_file, {"Ada", "03-14-2000", 1, 0, 95}, later);
+    ASSERT_EQ(later.kept.size(), 2u);
+    const ScoreHistory history = read_scores(score_file);
+    ASSERT_EQ(history.records.size(), 2u);
+    EXPECT_EQ(history.records[1].score, 95);
+    EXPECT_EQ(open_files(), before + 2);
+    for (auto& work : later.kept) work();
+    EXPECT_EQ(open_files(), before);
+}
+
 TEST(ScoreFileError, NamesTheCauseAndWhatToDoNeverAReinstall) {
     struct Case {
         int error_number;

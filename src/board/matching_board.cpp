@@ -528,7 +528,8 @@ void MatchingBoard::next_round() {
 void MatchingBoard::end_game() {
     state_.last_game_score = divide_rounded(game_total_score, state_.rounds_played);
     append_score(state_.files.score_file, {state_.player_name, services_.clock.today(), state_.current_level,
-                                           state_.current_subject, state_.last_game_score});
+                                           state_.current_subject, state_.last_game_score},
+                 services_.background);
     state_.rounds_played = 0;
     last_round = false;
     game_total_score = 0;

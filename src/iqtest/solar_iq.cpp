@@ -252,8 +252,9 @@ void SolarIq::on_continue() {
     state_.last_game_score = game_total_score;
     game_total_score = 0;
     state_.current_level = -1;
-    append_score(state_.files.score_file, {state_.player_name, services_.clock.today(), -1, state_.current_subject,
-                                           state_.last_game_score});
+    append_score(state_.files.score_file,
+                 {state_.player_name, services_.clock.today(), -1, state_.current_subject, state_.last_game_score},
+                 services_.background);
     question_number = 0;
     move_to(ScreenId::score_summary, state_, services_.navigator);
 }

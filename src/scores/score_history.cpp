@@ -2,6 +2,7 @@
 
 #include "content/data_file_error.h"
 #include "content/field_reader.h"
+#include "shell/services.h"
 
 #include <cerrno>
 #include <charconv>
@@ -89,9 +90,8 @@ void refuse_unless_regular(int fd, const std::string& path) {
     throw not_a_regular_score_file(path, info.st_mode);
 }
 
-}  // namespace
-
-void append_score(const std::string& path, const ScoreRecord& record) {
+// Writes the record's line and returns the file, still open.
+int write_score_line(const std::string& path, const ScoreRecord& record) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0644);
     if (fd < 0) throw score_file_error(path, not_saved, errno);
     refuse_unless_regular(fd, path);
@@ -116,9 +116,25 @@ void append_score(const std::string& path, const ScoreRecord& record) {
         data += written;
         left -= std::size_t(written);
     }
+    return fd;
+}
+
+// Flushes the written line to the disk and closes the file.
+void finish_score_line(int fd, const std::string& path) {
     int why = ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && why == 0) why = errno;
     if (why != 0) throw score_file_error(path, "this game's score may not have been saved", why);
+}
+
+}  // namespace
+
+void append_score(const std::string& path, const ScoreRecord& record) {
+    finish_score_line(write_score_line(path, record), path);
+}
+
+void append_score(const std::string& path, const ScoreRecord& record, BackgroundWork& background) {
+    const int fd = write_score_line(path, record);
+    background.run([fd, path] { finish_score_line(fd, path); });
 }
 
 namespace {

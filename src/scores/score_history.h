@@ -7,6 +7,8 @@
 
 namespace skylore {
 
+class BackgroundWork;
+
 constexpr const char* score_file_name = "skylore.txt";
 
 // One finished game: one line of the score history file.
@@ -33,6 +35,11 @@ bool name_fits_score_file(std::string_view name);
 // unfinished by an earlier crash is closed first, so the new record stays
 // readable. Throws DataFileError when the file cannot be written.
 void append_score(const std::string& path, const ScoreRecord& record);
+
+// The same, but only the writing is done before returning: the record can be
+// read back at once, and its flush to the disk (and the error, should that
+// fail) is left to `background`.
+void append_score(const std::string& path, const ScoreRecord& record, BackgroundWork& background);
 
 // Creates the file empty when it does not exist (never changes it otherwise).
 void ensure_score_file(const std::string& path);

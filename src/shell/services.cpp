@@ -47,4 +47,12 @@ double SeededRandom::next() {
     return double(z >> 11) * (1.0 / 9007199254740992.0);
 }
 
+BackgroundWork& work_at_once() {
+    struct AtOnce : BackgroundWork {
+        void run(std::function<void()> work) override { work(); }
+    };
+    static AtOnce at_once;
+    return at_once;
+}
+
 }  // namespace skylore

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,18 @@ public:
     virtual void quit() = 0;
 };
 
+// Work that need not hold up the screens: the score file's sync to the disk,
+// which can take long on a busy or a network disk. An exception the work
+// throws reaches the screens' thread as if an event there had thrown it.
+class BackgroundWork {
+public:
+    virtual ~BackgroundWork() = default;
+    virtual void run(std::function<void()> work) = 0;
+};
+
+// Runs the work at once, on the caller's thread.
+BackgroundWork& work_at_once();
+
 struct Services {
     Clock& clock;
     Random& random;
@@ -110,6 +123,7 @@ struct Services {
     MessageBoxes& messages;
     Display& display;
     Navigator& navigator;
+    BackgroundWork& background = work_at_once();
 };
 
 // Production clock and generator; they need nothing from Qt.

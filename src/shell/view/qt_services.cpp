@@ -204,4 +204,20 @@ void install_font_substitutions() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 }
 
+QtBackgroundWork::QtBackgroundWork() { pool_.setMaxThreadCount(1); }
+
+QtBackgroundWork::~QtBackgroundWork() { pool_.waitForDone(); }
+
+void QtBackgroundWork::run(std::function<void()> work) {
+    pool_.start([this, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                &pool_, [failure = std::current_exception()] { std::rethrow_exception(failure); },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
 }  // namespace skylore

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +35,19 @@ private:
 class QtMessageBoxes : public MessageBoxes {
 public:
     MessageAnswer show(const Message& message) override;
+};
+
+// Runs the work on a thread of its own, one piece after another; an
+// exception a piece throws is thrown again on the screens' thread, as the
+// next event there. Waits for the pieces still running when it goes.
+class QtBackgroundWork : public BackgroundWork {
+public:
+    QtBackgroundWork();
+    ~QtBackgroundWork() override;
+    void run(std::function<void()> work) override;
+
+private:
+    QThreadPool pool_;
 };
 
 class QtDisplay : public Display {

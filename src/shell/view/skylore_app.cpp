@@ -18,7 +18,7 @@
 namespace skylore {
 
 SkyloreApp::SkyloreApp(FileLocations files)
-    : services_{clock_, random_, sound_player_, printer_, messages_, display_, host_},
+    : services_{clock_, random_, sound_player_, printer_, messages_, display_, host_, background_},
       sounds_(sound_player_, clock_, random_, state.files),
       startup_(state, content, services_),
       name_form_(state, services_, sounds_),

@@ -47,6 +47,7 @@ private:
     QtPrinter printer_;
     QtMessageBoxes messages_;
     QtDisplay display_;
+    QtBackgroundWork background_;
     ScreenHost host_;
     Services services_;
     SoundEffects sounds_;
