@@ -57,6 +57,24 @@ std::string png_damage(std::string_view b) {
 
 }  // namespace
 
+std::optional<PlainBitmap> plain_bitmap(std::string_view b) {
+    constexpr std::size_t headers = 14 + 40;
+    if (b.size() < headers || b.substr(0, 2) != "BM" || le32(b, 14) != 40) return std::nullopt;
+    const std::int32_t width = std::int32_t(le32(b, 18)), height = std::int32_t(le32(b, 22));
+    if (le16(b, 28) != 24 || le32(b, 30) != 0) return std::nullopt;
+    constexpr std::int32_t largest = 1 << 14;
+    if (width <= 0 || width > largest || height == 0 || height > largest || height < -largest) return std::nullopt;
+    PlainBitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = std::abs(height);
+    bitmap.bottom_up = height > 0;
+    bitmap.first_row = le32(b, 10);
+    bitmap.row_bytes = (std::size_t(width) * 3 + 3) / 4 * 4;
+    if (bitmap.first_row < headers || bitmap.first_row + bitmap.row_bytes * std::size_t(bitmap.height) > b.size())
+        return std::nullopt;
+    return bitmap;
+}
+
 std::string picture_damage(std::string_view bytes) {
     if (bytes.substr(0, 2) == "BM") return bitmap_damage(bytes);
     if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1A\n", 8)) return png_damage(bytes);

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <cstring>
 
 #include "content/data_file_error.h"
 #include "fakes.h"
@@ -17,14 +18,18 @@ using namespace skylore::fakes;
 
 namespace {
 
-std::string encoded(const char* format, int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(200, 120, 40));
+std::string encoded_image(const QImage& image, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes.toStdString();
+}
+
+std::string encoded(const char* format, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    return encoded_image(image, format);
 }
 
 }  // namespace
@@ -68,5 +73,48 @@ TEST(Picture, ADamagedPictureIsNamedAndNeverShownBlack) {
             EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
             EXPECT_NE(c.problem, "") << e.what();
         }
+    }
+}
+
+namespace {
+
+// A picture of `width` x `height` with a different colour in every pixel, as
+// a 24-bit bitmap: rows bottom up as usual, or top down (negative height).
+std::string patterned_bitmap(int width, int height, bool top_down) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x + y) * 11 % 256));
+    std::string bytes = encoded_image(image, "BMP");
+    if (!top_down) return bytes;
+    const std::size_t first = static_cast<unsigned char>(bytes[10]) | static_cast<unsigned char>(bytes[11]) << 8;
+    const std::size_t row = (std::size_t(width) * 3 + 3) / 4 * 4;
+    std::string flipped = bytes.substr(0, first);
+    for (int y = height - 1; y >= 0; --y) flipped += bytes.substr(first + row * std::size_t(y), row);
+    const std::int32_t negative = -height;
+    std::memcpy(&flipped[22], &negative, 4);
+    return flipped;
+}
+
+}  // namespace
+
+TEST(Picture, PlainBitmapsReadAsTheToolkitReadsThem) {
+    ensure_application();
+    TempDir dir;
+    FileLocations files;
+    files.data_dir = dir.path();
+    std::vector<std::pair<std::string, std::string>> pictures;  // name, bytes
+    for (int width : {1, 2, 3, 5, 149})
+        for (bool top_down : {false, true})
+            pictures.emplace_back("w" + std::to_string(width) + (top_down ? "_down.bmp" : ".bmp"),
+                                  patterned_bitmap(width, 7, top_down));
+    for (const char* shipped : {"splash.bmp", "galaxy4.bmp", "zsolar1.BMP", "zsolar38.BMP"})
+        pictures.emplace_back(shipped, read_whole_file(std::string(SKYLORE_DATA_DIR) + "/" + shipped));
+    for (const auto& [name, bytes] : pictures) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(bytes.substr(28, 1), "\x18");  // 24 bits a pixel: the kind read without the toolkit
+        dir.write(name, bytes);
+        const QImage expected = QImage::fromData(QByteArray::fromStdString(bytes), "BMP").convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(picture(files, name).toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
 }

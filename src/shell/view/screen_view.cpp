@@ -28,11 +28,24 @@ namespace skylore {
 
 namespace {
 
+QImage plain_bitmap_image(std::string_view bytes, const PlainBitmap& bitmap) {
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const int row = bitmap.bottom_up ? bitmap.height - 1 - y : y;
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data()) + bitmap.first_row +
+                         bitmap.row_bytes * std::size_t(row);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.width; ++x, in += 3) out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 // The whole picture or an error: Qt's bitmap reader shows a file cut short
 // with its missing rows black and says nothing.
 QPixmap read_picture(const std::string& path) {
     const std::string bytes = read_whole_file(path);
     if (const std::string damage = picture_damage(bytes); !damage.empty()) throw DataFileError(path, damage);
+    if (const auto plain = plain_bitmap(bytes)) return QPixmap::fromImage(plain_bitmap_image(bytes, *plain));
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
