@@ -89,7 +89,7 @@ void scroll_to_line(QTextEdit& box, int position) {
     QScrollBar* bar = box.verticalScrollBar();
     const QTextBlock block = document->findBlock(position);
     if (!block.isValid()) return;
-    // Lays the text out up to the clue's paragraph only.
+    // Where the clue's paragraph and line stand in the laid-out text.
     const double block_top = layout->blockBoundingRect(block).top();
     const QTextLayout* lines = block.layout();
     if (!lines || lines->lineCount() == 0) return;
@@ -97,9 +97,8 @@ void scroll_to_line(QTextEdit& box, int position) {
     if (!line.isValid()) return;
     const int wanted = int(std::ceil(block_top + line.y()));
     // When a box's height of text follows the clue's line, the box starts on
-    // it: the text is laid out that far, and the rest while the program
-    // waits (a long essay costs milliseconds to lay out whole). The scroll
-    // bar grows with the layout; it reaches the clue's line already.
+    // it. The scroll bar may not have caught up with the layout yet: it is
+    // widened to reach the clue's line.
     const int needed = wanted + box.viewport()->height();
     for (QTextBlock b = block; b.isValid(); b = b.next()) {
         if (layout->blockBoundingRect(b).bottom() < needed) continue;
