@@ -162,12 +162,17 @@ PaintCounter& paint_counter() {
 // The screens' own QTimers (the boards' two, the splash's, the summary's)
 // would tick whenever the event loop runs, at moments the script does not
 // choose and inside another event's timing. The script alone makes time
-// pass, so every QTimer's tick is dropped; Qt's own timers (QBasicTimer) go
-// on.
+// pass, so every such tick is dropped; Qt's own timers (QBasicTimer) go on,
+// and so do the QTimers of no interval, which measure no time but run work
+// while the program waits (the board lays out its review's essays so): they
+// run within the event that follows, as they would between events in the
+// program.
 class TimerMute : public QObject {
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        return event->type() == QEvent::Timer && qobject_cast<QTimer*>(receiver) != nullptr;
+        if (event->type() != QEvent::Timer) return false;
+        const auto* timer = qobject_cast<QTimer*>(receiver);
+        return timer && timer->interval() > 0;
     }
 };
 

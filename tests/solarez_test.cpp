@@ -196,6 +196,32 @@ TEST(Solarez, ColumnReviewShowsEachEssayWithItsClueInBold) {
     EXPECT_NE(h.board.caption.find("          Review Screen"), std::string::npos);
 }
 
+TEST(Solarez, TheColumnReviewsEssaysAreKnownFromTheDeal) {
+    for (int level : {1, 2, 3, 6}) {
+        SCOPED_TRACE(level);
+        Board3 h(level, 0);
+        std::vector<EssayBox> ahead;
+        for (std::size_t c = 0; c < 3; ++c) ahead.push_back(h.board.essay_ahead(c));
+        EXPECT_TRUE(h.board.essay_ahead(3).text.empty());
+        h.play_round();
+        for (std::size_t c = 0; c < 3; ++c) {
+            const EssayBox& shown = h.board.fact_list_rich[c];
+            if (level == 6) {
+                EXPECT_TRUE(ahead[c].text.empty());  // its essays open one at a time
+                continue;
+            }
+            EXPECT_EQ(ahead[c].text, shown.text);
+            EXPECT_EQ(ahead[c].caret, shown.caret);
+            EXPECT_EQ(ahead[c].right_margin, shown.right_margin);
+            ASSERT_EQ(ahead[c].bold.size(), 1u);
+            EXPECT_EQ(ahead[c].bold[0].start, shown.bold[0].start);
+            EXPECT_EQ(ahead[c].bold[0].length, shown.bold[0].length);
+            EXPECT_EQ(std::tie(ahead[c].left, ahead[c].top, ahead[c].width, ahead[c].height),
+                      std::tie(shown.left, shown.top, shown.width, shown.height));
+        }
+    }
+}
+
 TEST(Solarez, RowReviewAndItsEssayPanel) {
     Board3 h(6, 4);
     h.play_round();

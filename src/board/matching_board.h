@@ -73,6 +73,11 @@ public:
     virtual void on_essay(int button) = 0;
     void on_go_back();
 
+    // What essay box `box` will hold when this round's review starts, for a
+    // view that lays it out ahead while the box is hidden (nothing when the
+    // board cannot tell).
+    virtual EssayBox essay_ahead(std::size_t) const { return {}; }
+
     const BoardRules& rules() const { return rules_; }
     const ContentDatabase& content() const { return content_; }
 

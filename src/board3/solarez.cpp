@@ -232,6 +232,32 @@ void Solarez::lay_out_review() {
         lay_out_columns();
 }
 
+EssayBox Solarez::column_essay(int c) const {
+    const Rgb panel_colours[3] = {colours::yellow, colours::green, colours::cyan};
+    const std::size_t k = std::size_t(c + 1);
+    const int o = pair_object[k];
+    const EssayText essay = load_essay(o, state_.files.data_dir);
+    const Clue& dealt = content_.clues[std::size_t(o)][std::size_t(pair_clue[k])];
+    const ClueRange range = clue_range(essay, dealt.paragraph, dealt.sentence);
+    EssayBox box;
+    box.text = essay.display_text;
+    box.background = panel_colours[c];
+    box.width = 249;
+    box.right_margin = box.width - 20;
+    box.left = int(std::lround(258.72 * c)) + 8;
+    box.top = 196;
+    box.height = 280;
+    box.bold = {range};
+    box.caret = range.paragraph_start > 0 ? range.paragraph_start + 100 : 0;
+    return box;
+}
+
+EssayBox Solarez::essay_ahead(std::size_t box) const {
+    // Levels 1 to 3 review the round's three pairs in three columns.
+    if (is_level6() || box >= 3 || pair_object[box + 1] <= 0) return {};
+    return column_essay(int(box));
+}
+
 void Solarez::lay_out_columns() {
     const Rgb panel_colours[3] = {colours::yellow, colours::green, colours::cyan};
     for (int c = 0; c < 6; ++c) {
@@ -259,20 +285,9 @@ void Solarez::lay_out_columns() {
         panel.line_width = 2;
         panel.colour = colours::window_text;
 
-        const EssayText essay = load_essay(o, state_.files.data_dir);
-        const Clue& dealt = content_.clues[std::size_t(o)][std::size_t(pair_clue[k])];
-        const ClueRange range = clue_range(essay, dealt.paragraph, dealt.sentence);
         EssayBox& box = fact_list_rich[name];
-        box.text = essay.display_text;
+        box = column_essay(c);
         box.visible = true;
-        box.background = panel_colours[c];
-        box.width = 249;
-        box.right_margin = box.width - 20;
-        box.left = panel.left + 8;
-        box.top = 196;
-        box.height = 280;
-        box.bold = {range};
-        box.caret = range.paragraph_start > 0 ? range.paragraph_start + 100 : 0;
         bring_to_front(box);
 
         Control& title = capsule_title[name];

@@ -14,6 +14,7 @@ public:
 
     void on_continue() override;
     void on_essay(int button) override;
+    EssayBox essay_ahead(std::size_t box) const override;
 
     std::array<int, 4> subject_pick{};
 
@@ -32,6 +33,7 @@ private:
     void lay_out_review() override;
     bool game_over_ends_tick() const override { return !is_level6(); }
     void lay_out_columns();
+    EssayBox column_essay(int c) const;
     void lay_out_rows();
 
     bool is_level6() const { return state_.current_level == 6; }

@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 
 #include "board/view/board_view.h"
 #include "board3/solarez.h"
 #include "board6/solartz.h"
 #include "board_harness.h"
+#include "content/view/essay_box.h"
 #include "shell/view/qt_services.h"
 
 using namespace skylore;
@@ -206,5 +208,58 @@ TEST(BoardView, PickedWrongAndRightCardsDifferInGreyByTheirBadges) {
         // The blue and red frames keep their colours and widths beside the badges.
         EXPECT_EQ(board->Shape1[std::size_t(card)].line_width, 6);
         EXPECT_EQ(board->Shape1[std::size_t(card)].colour, colours::blue);
+    }
+}
+
+TEST(BoardView, ReviewEssaysLaidOutAheadShowAsIfFilledAtTheReview) {
+    ensure_application();
+    BoardHarness<Solarez> h(2, 4);
+    DrawnBoard<Solarez> d(h);
+    for (int i = 0; i < 10; ++i) QApplication::processEvents();  // the board waits: the essays are laid out
+    const QList<QTextEdit*> boxes = d.view.findChildren<QTextEdit*>();
+    int filled = 0;
+    for (QTextEdit* box : boxes) filled += !box->isVisible() && !box->document()->isEmpty() ? 1 : 0;
+    EXPECT_EQ(filled, 3);
+    h.play_round();
+    d.shot("review_filled_ahead");
+    for (std::size_t c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c);
+        const EssayBox& e = h.board.fact_list_rich[c];
+        QTextEdit* shown = nullptr;
+        for (QTextEdit* box : boxes)
+            if (box->isVisible() && box->geometry() == QRect(e.left, e.top, e.width, e.height)) shown = box;
+        ASSERT_NE(shown, nullptr);
+        // The same essay filled at once into a box like it.
+        QTextEdit fresh(d.view.area());
+        fresh.setFont(shown->font());
+        fresh.setFrameStyle(shown->frameStyle());
+        fresh.setGeometry(shown->geometry());
+        fresh.show();
+        show_essay(fresh, e.text, e.bold, e.caret, e.right_margin);
+        EXPECT_EQ(shown->toHtml(), fresh.toHtml());
+        EXPECT_EQ(shown->verticalScrollBar()->value(), fresh.verticalScrollBar()->value());
+        EXPECT_EQ(shown->textCursor().position(), fresh.textCursor().position());
+    }
+}
+
+// The board closes after each round's review and opens again for the next:
+// its first frame shows the new round only, not what the last one left.
+TEST(BoardView, AReopenedBoardShowsNothingOfTheLastRound) {
+    ensure_application();
+    for (int level : {2, 6}) {
+        SCOPED_TRACE(level);
+        BoardHarness<Solarez> h(level, 0);
+        DrawnBoard<Solarez> d(h);
+        h.play_round();
+        d.view.sync();
+        d.view.hide();  // as the host closes it
+        ASSERT_TRUE(h.next());
+        d.view.opened();
+        d.view.show();  // its first frame: no event has synced it since
+        for (QTextEdit* box : d.view.findChildren<QTextEdit*>()) EXPECT_FALSE(box->isVisible());
+        for (QPushButton* button : d.view.findChildren<QPushButton*>())
+            EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+        EXPECT_EQ(d.visible_labels_with(QString::fromStdString(h.board.capsule_title[3].text)),
+                  h.board.capsule_title[3].visible ? 1 : 0);
     }
 }

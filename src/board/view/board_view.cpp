@@ -62,6 +62,11 @@ private:
     QPixmap drawn_;
 };
 
+// Whether a box holding essay `a` already holds essay `b` (laid out alike).
+bool same_essay(const EssayBox& a, const EssayBox& b) {
+    return a.text == b.text && a.bold == b.bold && a.caret == b.caret && a.right_margin == b.right_margin;
+}
+
 QRect rect_of(const Control& c) { return QRect(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1)); }
 QRect rect_of(const Frame& f) { return QRect(f.left, f.top, std::max(f.width, 1), std::max(f.height, 1)); }
 
@@ -80,7 +85,7 @@ FrameWidget::FrameWidget(QWidget* parent, bool oval) : QWidget(parent), oval_(ov
 
 void FrameWidget::show_frame(const Frame& frame) {
     // Redraw only what changed: a repaint here repaints the board beneath.
-    if (frame == frame_ && isVisible() == (frame.visible && (frame.line_drawn || frame.filled))) return;
+    if (frame == frame_ && isVisibleTo(parentWidget()) == (frame.visible && (frame.line_drawn || frame.filled))) return;
     frame_ = frame;
     const bool shown = frame.visible && (frame.line_drawn || frame.filled);
     place(this, QRect(frame.left, frame.top, std::max(frame.width, 1), std::max(frame.height, 1)));
@@ -117,7 +122,7 @@ void Badge::show_mark(CardMark mark, const QRect& frame) {
         if (mark != mark_) update();
     }
     mark_ = mark;
-    if (isVisible() != shown) setVisible(shown);
+    if (isVisibleTo(parentWidget()) != shown) setVisible(shown);
 }
 
 void Badge::paintEvent(QPaintEvent*) {
@@ -198,6 +203,10 @@ BoardView::BoardView(MatchingBoard& board, const FileLocations& files)
         essay_boxes_.push_back(box);
     }
     shown_essays_.resize(essay_boxes_.size());
+    unscrolled_.resize(essay_boxes_.size());
+    fill_ahead_.setSingleShot(true);
+    fill_ahead_.setInterval(0);
+    connect(&fill_ahead_, &QTimer::timeout, this, [this] { fill_one_ahead(); });
     essay_background_ = new FrameWidget(a);
     circle_ = new FrameWidget(a, true);
 
@@ -291,16 +300,38 @@ void BoardView::handle(const std::function<void()>& event) {
 void BoardView::opened() {
     status_strip_->setPixmap(picture(files_, "status_strip.bmp"));
     sync();
+    fill_ahead_.start();
     // Every round opens on its first card.
     if (const auto order = keyboard_order(); !order.empty()) order.front()->setFocus(Qt::OtherFocusReason);
     timer1_.start();
     timer2_.start();
 }
 
+void BoardView::fill_one_ahead() {
+    if (!isVisible()) return;
+    for (std::size_t i = 0; i < essay_boxes_.size(); ++i) {
+        QTextEdit* box = essay_boxes_[i];
+        if (box->isVisibleTo(area())) continue;
+        const EssayBox coming = board_.essay_ahead(i);
+        if (coming.text.empty() || same_essay(shown_essays_[i], coming)) continue;
+        skylore::place(box, QRect(coming.left, coming.top, coming.width, coming.height));
+        set_essay_text(*box, coming.text, coming.bold, coming.right_margin);
+        shown_essays_[i] = coming;
+        unscrolled_[i] = true;
+        fill_ahead_.start();  // the next one when the board waits again
+        return;
+    }
+}
+
+void BoardView::zoom_changed() {
+    shown_essays_.assign(shown_essays_.size(), EssayBox{});
+    if (isVisible()) fill_ahead_.start();
+}
+
 void BoardView::show_control(QLabel* label, const Control& c, bool picture_control, bool card) {
     // Every setter runs only on a change: each repaint of a label also
     // repaints the board beneath it.
-    if (label->isVisible() != c.visible) label->setVisible(c.visible);
+    if (label->isVisibleTo(area()) != c.visible) label->setVisible(c.visible);
     if (!c.visible) return;
     const QRect place(c.left, c.top, std::max(c.width, 1), std::max(c.height, 1));
     skylore::place(label, place);
@@ -340,7 +371,7 @@ QFont BoardView::fitted(const QLabel* label, const QFont& font, const QString& t
 }
 
 void BoardView::show_button(QPushButton* button, const Control& c) {
-    if (button->isVisible() != c.visible) button->setVisible(c.visible);
+    if (button->isVisibleTo(area()) != c.visible) button->setVisible(c.visible);
     if (!c.visible) return;
     const QString text = QString::fromStdString(c.text);
     if (button->text() != text) button->setText(text);
@@ -389,22 +420,24 @@ void BoardView::sync() {
     for (std::size_t i = 0; i < essay_boxes_.size(); ++i) {
         const EssayBox& e = b.fact_list_rich[i];
         QTextEdit* box = essay_boxes_[i];
-        if (box->isVisible() != e.visible) box->setVisible(e.visible);
+        if (box->isVisibleTo(area()) != e.visible) box->setVisible(e.visible);
         if (e.visible) {
             const QRect place(e.left, e.top, e.width, e.height);
             skylore::place(box, place);
             QPalette palette = box->palette();
             palette.setColor(QPalette::Base, qt_colour(e.background));
             if (box->palette() != palette) box->setPalette(palette);
-            // Setting the text again would scroll the box back: only a new essay does.
-            const EssayBox& shown = shown_essays_[i];
-            if (shown.text != e.text || shown.bold != e.bold || shown.caret != e.caret ||
-                shown.right_margin != e.right_margin) {
+            // Setting the text again would scroll the box back: only a new
+            // essay does, or the box showing again (or filled ahead).
+            if (!same_essay(shown_essays_[i], e)) {
                 show_essay(*box, e.text, e.bold, e.caret, e.right_margin);
                 shown_essays_[i] = e;
+            } else if (unscrolled_[i]) {
+                scroll_to_clue(*box, e.text, e.bold, e.caret);
             }
+            unscrolled_[i] = false;
         } else {
-            shown_essays_[i] = EssayBox{};
+            unscrolled_[i] = true;
         }
         stacked(box, e.z);
     }
@@ -454,7 +487,7 @@ void BoardView::sync() {
         {bonus_, &b.time_status_bonus},  {score_, &b.score_status_label},   {total_, &b.total_game_score_label}};
     for (const auto& [label, control] : status) {
         place(label, QRect(control->left, control->top, control->width + 40, control->height + 4));
-        if (label->isVisible() != control->visible) label->setVisible(control->visible);
+        if (label->isVisibleTo(area()) != control->visible) label->setVisible(control->visible);
         set_announced_text(label, control->text);
     }
     // What appears for the player to read is spoken as it appears.

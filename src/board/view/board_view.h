@@ -75,7 +75,7 @@ protected:
     // Cards in reading order, then the name labels, the essays, the buttons.
     std::vector<QWidget*> keyboard_order() const override;
     // The essays wrap again at the new width.
-    void zoom_changed() override { shown_essays_.assign(shown_essays_.size(), EssayBox{}); }
+    void zoom_changed() override;
 
 private:
     // Places the cards' and labels' stand-ins and tells what they read.
@@ -104,6 +104,11 @@ private:
     std::vector<QPushButton*> essay_buttons_;
     std::vector<QTextEdit*> essay_boxes_;
     std::vector<EssayBox> shown_essays_;  // what each box holds now
+    std::vector<bool> unscrolled_;        // holds it, not yet scrolled to its clue
+    // Lays out, while the board waits, the essays the round's review will
+    // show, one box at a time: the review then only shows them.
+    QTimer fill_ahead_;
+    void fill_one_ahead();
     struct Fitted {
         QFont font;
         QString text;

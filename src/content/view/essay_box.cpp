@@ -24,8 +24,8 @@ int document_position(const std::string& display_text, int offset) {
     return position;
 }
 
-void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
-                int caret_offset, int right_margin) {
+void set_essay_text(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
+                    int right_margin) {
     QString text = QString::fromUtf8(display_text.data(), qsizetype(display_text.size()));
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
@@ -52,6 +52,10 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
         cursor.mergeCharFormat(strong);
     }
     edit.endEditBlock();
+}
+
+void scroll_to_clue(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
+                    int caret_offset) {
     QTextCursor caret(box.document());
     caret.setPosition(std::min(document_position(display_text, caret_offset), int(box.document()->characterCount()) - 1));
     box.setTextCursor(caret);
@@ -62,6 +66,12 @@ void show_essay(QTextEdit& box, const std::string& display_text, const std::vect
         scroll_to_line(box, document_position(display_text, bold[0].start));
     else
         start_on_whole_line(box, box.verticalScrollBar()->value());
+}
+
+void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
+                int caret_offset, int right_margin) {
+    set_essay_text(box, display_text, bold, right_margin);
+    scroll_to_clue(box, display_text, bold, caret_offset);
 }
 
 namespace {

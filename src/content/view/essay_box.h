@@ -21,6 +21,14 @@ int document_position(const std::string& display_text, int offset);
 void show_essay(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
                 int caret_offset, int right_margin = 0);
 
+// Its two halves, for a box filled ahead while it is hidden: the text laid
+// out (the part that costs milliseconds), then, once the box shows at its
+// size, the caret and the scrolling.
+void set_essay_text(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
+                    int right_margin = 0);
+void scroll_to_clue(QTextEdit& box, const std::string& display_text, const std::vector<ClueRange>& bold,
+                    int caret_offset);
+
 // Scrolls the box so that the line holding document `position` is its first
 // line, whole; when the text ends before that can be, the box scrolls as far
 // as it goes and still starts on a whole line.

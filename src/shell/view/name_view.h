@@ -11,6 +11,8 @@ class NameView : public ScreenView {
 public:
     NameView(NameForm& form, const FileLocations& files);
     void opened() override;
+    // The background, read while the splash shows: the sign-in follows it.
+    void prepare() override { set_background("galaxy4.bmp"); }
     void sync() override;
 
     QLineEdit* name_box() const { return name_box_; }
