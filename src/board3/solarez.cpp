@@ -28,6 +28,8 @@ const BoardRules Solarez::board_rules = {
 
 namespace {
 
+// The three columns of the review, left to right.
+constexpr Rgb panel_colours[3] = {colours::yellow, colours::green, colours::cyan};
 
 TimeBonusRule time_bonus_rule_of(int level) {
     switch (level) {
@@ -233,7 +235,6 @@ void Solarez::lay_out_review() {
 }
 
 EssayBox Solarez::column_essay(int c) const {
-    const Rgb panel_colours[3] = {colours::yellow, colours::green, colours::cyan};
     const std::size_t k = std::size_t(c + 1);
     const int o = pair_object[k];
     const EssayText essay = load_essay(o, state_.files.data_dir);
@@ -259,7 +260,6 @@ EssayBox Solarez::essay_ahead(std::size_t box) const {
 }
 
 void Solarez::lay_out_columns() {
-    const Rgb panel_colours[3] = {colours::yellow, colours::green, colours::cyan};
     for (int c = 0; c < 6; ++c) {
         Frame& frame = Shape1[std::size_t(c)];
         frame.width = 143;
