@@ -32,16 +32,8 @@ inline const ContentDatabase& shipped_content() {
 }
 
 template <class Board>
-struct BoardHarness {
+struct BoardHarness : SeededServices {
     TempDir dir;
-    FakeClock clock;
-    SeededRandom random;
-    RecordingSound sound;
-    RecordingPrinter printer;
-    ScriptedMessages messages;
-    FakeDisplay display;
-    RecordingNavigator navigator;
-    Services services{clock, random, sound, printer, messages, display, navigator};
     AppState state;
     SoundEffects sounds{sound, clock, random, state.files};
     Board board{state, shipped_content(), services, sounds};

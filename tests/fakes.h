@@ -103,9 +103,12 @@ public:
     void quit() override { quitted = true; }
 };
 
-struct FakeServices {
+// Every service faked, with the draws scripted (FakeServices) or from a
+// seeded generator (SeededServices).
+template <class Draws>
+struct ServicesOf {
     FakeClock clock;
-    ScriptedRandom random;
+    Draws random;
     RecordingSound sound;
     RecordingPrinter printer;
     ScriptedMessages messages;
@@ -113,6 +116,8 @@ struct FakeServices {
     RecordingNavigator navigator;
     Services services{clock, random, sound, printer, messages, display, navigator};
 };
+using FakeServices = ServicesOf<ScriptedRandom>;
+using SeededServices = ServicesOf<SeededRandom>;
 
 // A fresh folder for one test, removed afterwards.
 class TempDir {

@@ -356,23 +356,16 @@ TEST(ScreenReader, HearsTheStatusLineTheQuestionAndTheReward) {
 TEST(ScreenReader, TheIqTestByKeys) {
     ensure_application();
     TempDir dir;
-    FakeClock clock;
-    SeededRandom random;
-    RecordingSound sound;
-    RecordingPrinter printer;
-    ScriptedMessages messages;
-    FakeDisplay display;
-    RecordingNavigator navigator;
-    Services services{clock, random, sound, printer, messages, display, navigator};
+    SeededServices fakes;
     AppState state;
     state.files.data_dir = shipped_data();
     state.files.score_file = dir.file("skylore.txt");
     state.current_level = -1;
     state.current_subject = 1;
-    SoundEffects sounds{sound, clock, random, state.files};
-    SolarIq iq{state, shipped_content(), services, sounds};
-    navigator.current = &iq;
-    random.seed(7);
+    SoundEffects sounds{fakes.sound, fakes.clock, fakes.random, state.files};
+    SolarIq iq{state, shipped_content(), fakes.services, sounds};
+    fakes.navigator.current = &iq;
+    fakes.random.seed(7);
     iq.load();
     SolarIqView view(iq, state.files);
     view.opened();

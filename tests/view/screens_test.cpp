@@ -34,16 +34,8 @@ using namespace skylore::fakes;
 namespace {
 
 // The services, the shared state and the shipped data, for one screen.
-struct World {
+struct World : SeededServices {
     TempDir dir;
-    FakeClock clock;
-    SeededRandom random;
-    RecordingSound sound;
-    RecordingPrinter printer;
-    ScriptedMessages messages;
-    FakeDisplay display;
-    RecordingNavigator navigator;
-    Services services{clock, random, sound, printer, messages, display, navigator};
     AppState state;
     SoundEffects sounds{sound, clock, random, state.files};
 
