@@ -160,6 +160,8 @@ void Solarez::dress_cards() {
             title_b.fit_width = true;
         }
     }
+    // The review's columns follow from the deal (level 6 opens its essays one at a time).
+    for (int c = 0; c < 3; ++c) review_essays_[std::size_t(c)] = level == 6 ? EssayBox{} : column_essay(c);
 }
 
 // Two rows of three cards.
@@ -254,9 +256,7 @@ EssayBox Solarez::column_essay(int c) const {
 }
 
 EssayBox Solarez::essay_ahead(std::size_t box) const {
-    // Levels 1 to 3 review the round's three pairs in three columns.
-    if (is_level6() || box >= 3 || pair_object[box + 1] <= 0) return {};
-    return column_essay(int(box));
+    return box < review_essays_.size() ? review_essays_[box] : EssayBox{};
 }
 
 void Solarez::lay_out_columns() {
@@ -286,7 +286,7 @@ void Solarez::lay_out_columns() {
         panel.colour = colours::window_text;
 
         EssayBox& box = fact_list_rich[name];
-        box = column_essay(c);
+        box = review_essays_[std::size_t(c)];
         box.visible = true;
         bring_to_front(box);
 

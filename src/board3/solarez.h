@@ -37,6 +37,9 @@ private:
     void lay_out_rows();
 
     bool is_level6() const { return state_.current_level == 6; }
+
+    // The essays of the review's three columns, read once at the deal.
+    std::array<EssayBox, 3> review_essays_{};
 };
 
 }  // namespace skylore
